@@ -1,5 +1,7 @@
 #include "core/data/Strings.h"
 #include "server/ServiceHost.h"
+#include "server/config/Shown.h"
+#include "server/hub/Addresses.h"
 #include "server/hub/HubReports.h"
 #include "server/hub/Outbox.h"
 #include "server/hub/PasswordHashers.h"
@@ -103,11 +105,23 @@ int PrintMail(const Server::ServerSettings& settings, const std::string& to,
     const auto location = ExistingDatabase(settings);
     if (!location)
         return 1;
+    // Any spelling that the hub takes finds the mails to its canonical form, as the hub would send them; a
+    // recipient that an older server kept in another form is found as it is typed.
+    const std::string canonical = Server::Addresses::Canonical(to);
+    if (!to.empty() && canonical.empty()) {
+        std::fprintf(stderr, "corvanta-server: --to %s: not an address that the hub takes\n",
+                     Server::Shown(to).c_str());
+        return 2;
+    }
     Server::Database database(*location, {});
     if (!attachmentsFolder.empty())
         std::filesystem::create_directories(attachmentsFolder);
     Server::Outbox outbox(database, true);
-    const auto mails = outbox.List(Strings::ToLower(to));
+    auto mails = outbox.List();
+    if (!to.empty())
+        std::erase_if(mails, [&](const Server::Mail& mail) {
+            return mail.To != to && Server::Addresses::Canonical(mail.To) != canonical;
+        });
     // Said, so that whoever waits for a code knows that none has come rather than that the command failed; on
     // the error stream, so that a script reading the mails still reads nothing.
     if (mails.empty())

@@ -1,6 +1,7 @@
 #include "tutorials/InGameFTUE.h"
 
 #include "app/HelperMethods.h"
+#include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "app/text/LocKeys.h"
 #include "engine/input/Pointer.h"
@@ -203,11 +204,36 @@ void InGameFTUE::ShowNext() {
 
 // Every page is a child of the one panel's chooser: no page brings a panel of its own, so there is nothing to
 // make for a page and destroy when it closes, and closing only hides the panel.
+namespace {
+
+/// The pages that tell the player to press something, in the words of a finger and of a pointer.
+struct PointerWords {
+    std::string_view Content;
+    const char* Text;
+    const char* Touch;
+    const char* Click;
+};
+constexpr PointerWords kPointerWords[] = {
+    {"KettrimObjectives", "KettrimObjectivesText", LocKeys::FTUE::TEXT_TUTORIAL_KETTRIM_OBJECTIVES,
+     LocKeys::FTUE::TEXT_TUTORIAL_KETTRIM_OBJECTIVES_CLICK},
+    {"KettrimTurnActions", "KettrimTurnActionsText", LocKeys::FTUE::TEXT_TUTORIAL_KETTRIM_TURN_ACTIONS,
+     LocKeys::FTUE::TEXT_TUTORIAL_KETTRIM_TURN_ACTIONS_CLICK},
+    {"KettrimTicketsCompleted", "KettrimTicketsCompletedText",
+     LocKeys::FTUE::TEXT_TUTORIAL_KETTRIM_TICKETS_COMPLETED,
+     LocKeys::FTUE::TEXT_TUTORIAL_KETTRIM_TICKETS_COMPLETED_CLICK},
+};
+
+} // namespace
+
 void InGameFTUE::ShowPopup(const std::string& contentName) {
     m_IsShown = true;
     BindingManager& ui = m_Popup->UI();
     ui.ShowSceneObject("Panel", true);
     ui.SetSceneObjectChooserChoice("FTUEContentChooser", contentName);
+    // A phone is tapped; everything else is clicked.
+    for (const PointerWords& words : kPointerWords)
+        if (words.Content == contentName)
+            ui.SetTextLocKey(words.Text, PlatformChecker::IsMobile() ? words.Touch : words.Click);
     const auto [button1, button2] = ButtonTerms(contentName);
     ui.SetTextLocField("Button1Label", button1);
     ui.SetTextLocField("Button2Label", button2);

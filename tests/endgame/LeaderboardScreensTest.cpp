@@ -6,6 +6,7 @@
 #include "engine/system/Screen.h"
 #include "rules/content/presentation/LeaderboardRankColour.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/ScreenPictures.h"
 #include "ui/bindings/Binders.h"
 
 namespace Corvanta {
@@ -160,8 +161,7 @@ TEST_F(LeaderboardScreens, OnlyTheViewersLineIsMarkedAsHersWhereverSheStands) {
                 EXPECT_NE(viewersFill, line(medal).Find("line").PropertyAs<Colour>("color"))
                     << "the viewer at " << viewerPlace << " looks like place " << medal;
     }
-    Screen::SavePicture(std::filesystem::temp_directory_path() / "corvanta-pictures" /
-                        "leaderboard-lines.png");
+    KeepPicture("leaderboard-lines");
 }
 
 TEST(LeaderboardPraise, OnlyATopTenPlaceWithStarsThatIsNotLastIsPraised) {

@@ -136,12 +136,15 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
     // The rank panel says whose stars it counts and what its bar measures.
     ASSERT_TRUE(
         StepUntil([&] { return Shows(Localisation::Translate("Menus/Leaderboards/ToNextRank")); }, 10));
-    EXPECT_TRUE(Shows(Localisation::Translate("Menus/Leaderboards/OnlineStars")))
-        << "the online board comes first";
+    // After a single-player game the panel and the boards open on the single-player board, where she has
+    // her place, not on the online one where she has none.
+    EXPECT_TRUE(Shows(Localisation::Translate("Menus/Leaderboards/SingleStars")))
+        << "the board of the mode last played comes first";
     Pictures("ranks-main-menu");
     ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
     Step(30);
     auto& board = Get<LeaderboardViewState>();
+    EXPECT_EQ(board.CurrentCategory(), LeaderboardManager::LeaderboardCategory::SinglePlayer);
     User.Press("SingleModeTabButton");
     Step(30);
     EXPECT_EQ(board.CurrentCategory(), LeaderboardManager::LeaderboardCategory::SinglePlayer);
@@ -398,7 +401,8 @@ TEST_F(LeaderboardPlayTest, TheStatisticsDrawTheTicketCompletedMostOften) {
     EXPECT_FALSE(Shows(favourite.CityId1));
 }
 
-// Before any game is counted the page makes up no mode played most and no favourite map.
+// Before any game is counted the page makes up no mode played most, no favourite map or piece of the train,
+// and no best score.
 TEST_F(LeaderboardPlayTest, WithNoGameCountedTheStatisticsNameNoModeAndNoMap) {
     LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
     ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
@@ -410,7 +414,21 @@ TEST_F(LeaderboardPlayTest, WithNoGameCountedTheStatisticsNameNoModeAndNoMap) {
     int times = 0;
     for (size_t at = look.find(noneYet); at != std::string::npos; at = look.find(noneYet, at + 1))
         ++times;
-    EXPECT_EQ(times, 2) << "the mode and the map";
+    // The mode, the map, and the traveller, colour, locomotive and carriage.
+    EXPECT_EQ(times, 6) << look;
+    // Below them, the best scores say as much, over no empty grid.
+    for (int turn = 0; turn < 3; ++turn) {
+        VirtualInput::Mouse(DeviceEvent::Stroke::Move, {960, 700});
+        VirtualInput::Wheel({960, 700}, -3);
+        VirtualInput::Deliver();
+        Step(5);
+    }
+    const std::vector<std::string> below = VisibleTexts();
+    const auto best =
+        std::ranges::find(below, Localisation::Translate("Leaderboards/Text/Statistic/BestScores"));
+    ASSERT_NE(best, below.end());
+    ASSERT_NE(std::next(best), below.end());
+    EXPECT_EQ(*std::next(best), noneYet);
     EXPECT_FALSE(Shows(Localisation::Translate(Get<DataProvider>().m_Maps.GetDisplayLocKey("Kettrim"))));
     Pictures("ranks-board-statistics-empty");
 }

@@ -19,6 +19,7 @@
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameViewManager.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/game/OnlineAppTest.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/HubSignIn.h"
@@ -32,6 +33,12 @@ class OnlineTwoDesktopsTest : public OnlineAppTest {
 protected:
     explicit OnlineTwoDesktopsTest(Server::ServerSettings settings = {})
         : OnlineAppTest(std::move(settings)) {}
+
+    /// What the other program's window shows, kept for a person to look at as this one's pictures are.
+    static void BosPicture(RemoteDevice& device, const std::string& name) {
+        if (const auto folder = PicturesFolder())
+            device.Ask({{"do", "screenshot"}, {"path", (*folder / (name + ".png")).string()}});
+    }
 
     void SignInThroughTheHub(RemoteDevice& device, const std::string& address) {
         ASSERT_TRUE(device.Opens("LumoraButton", "Welcome"));
@@ -513,6 +520,22 @@ TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAn
             EXPECT_EQ(member.AIPlayerType, computer.AIPlayerType);
             EXPECT_EQ(member.CharacterId, computer.CharacterId);
         }
+
+    // A friends' table with no time limit is played in one sitting and counted at once: its ranking shows
+    // the stars that this game brought, not the word that long-distance games count when they end.
+    EXPECT_EQ(finished->LobbyRoomData.TimerMode, GameSpeed::Unlimited);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ContinueToRankingButton").has_value(); }, 600))
+        << "at " << User.CurrentScreen();
+    User.Press("ContinueToRankingButton");
+    using Stage = LeaderboardRankingScreenView::RankingScreenStage;
+    auto& ranking = Get<LeaderboardRankingScreenView>();
+    ASSERT_TRUE(StepUntil([&] { return ranking.CurrentStage() == Stage::ViewProgress; }, 30));
+    Step(120);
+    EXPECT_FALSE(Shows(Localisation::Translate("Leaderboards/Text/Ranking/AsyncHint")));
+    EXPECT_TRUE(Shows(fmt::format("+{0}", ranking.Change().ScoreChange)) ||
+                Shows(fmt::format("{0}", ranking.Change().ScoreChange)))
+        << "the stars of the game";
+    Picture("friends-table-ranking");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
@@ -575,7 +598,7 @@ TEST_F(OnlineTwoDesktopsRankedTest, TheRankedGameEndsOnBothRankingScreensAndTheR
         bo.Step(5);
     }
     Picture("rematch-victory-ann");
-    bo.Ask({{"do", "screenshot"}, {"path", "/tmp/corvanta-pictures/rematch-victory-bo.png"}});
+    BosPicture(bo, "rematch-victory-bo");
 
     // Ann climbs from no stars to a third of the first rank; Bo, last in his first game, keeps none.
     using Stage = LeaderboardRankingScreenView::RankingScreenStage;
@@ -615,7 +638,7 @@ TEST_F(OnlineTwoDesktopsRankedTest, TheRankedGameEndsOnBothRankingScreensAndTheR
         bo.Step(10);
         Step(5);
     }
-    bo.Ask({{"do", "screenshot"}, {"path", "/tmp/corvanta-pictures/rematch-leaderboard-stage-bo.png"}});
+    BosPicture(bo, "rematch-leaderboard-stage-bo");
     ASSERT_TRUE(BothUntil(bo,
                           [&] {
                               return User.FindTarget("RematchButton").has_value() &&
@@ -635,7 +658,7 @@ TEST_F(OnlineTwoDesktopsRankedTest, TheRankedGameEndsOnBothRankingScreensAndTheR
         },
         600))
         << "at " << User.CurrentScreen() << ", Bo: " << bo.LastLogLines();
-    bo.Ask({{"do", "screenshot"}, {"path", "/tmp/corvanta-pictures/rematch-leaderboard-bo.png"}});
+    BosPicture(bo, "rematch-leaderboard-bo");
 
     bo.Press("RematchButton");
     // The lobby screen keeps the lobby manager's copy of the game that it shows.
@@ -652,7 +675,7 @@ TEST_F(OnlineTwoDesktopsRankedTest, TheRankedGameEndsOnBothRankingScreensAndTheR
         },
         600);
     Picture("rematch-lobby-ann");
-    bo.Ask({{"do", "screenshot"}, {"path", "/tmp/corvanta-pictures/rematch-lobby-bo.png"}});
+    BosPicture(bo, "rematch-lobby-bo");
     const LobbyPtr rematch = shownLobby();
     ASSERT_TRUE(areBothIn) << "Bo at " << bo.Screen() << ", Ann's lobby "
                            << (rematch ? Json::Write(*rematch) : std::string("none")) << ": "

@@ -9,6 +9,7 @@
 #include "play/RemoteDevice.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/game/AppTest.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/TestServer.h"
@@ -78,13 +79,9 @@ protected:
                                              isOnScreen ? "" : " off screen"));
         }
         // Qt's software renderer, which draws the pictures here, now and then fails inside its drawing of
-        // the upright table (about one picture run in ten, in QPainter::drawPixmap): only a screen with
-        // faults is kept as a picture, or every screen with CORVANTA_TEST_PICTURES set.
-        if (!faults.empty() || std::getenv("CORVANTA_TEST_PICTURES")) {
-            const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
-            std::filesystem::create_directories(folder);
-            Screen::SavePicture(folder / ("phone-" + picture + ".png"));
-        }
+        // the upright table (about one picture run in ten, in QPainter::drawPixmap): a picture is taken only
+        // for a person who asks for them.
+        KeepPicture("phone-" + picture);
         return faults;
     }
 };

@@ -53,6 +53,17 @@ struct AccountPages : testing::Test {
         return PathOf(MailedLink(address));
     }
 
+    /// A password chosen in the game for an address without one: the link of the page that confirms it.
+    std::string HeldPasswordLink(const std::string& address, const std::string& password) {
+        const Object email{{"Email", address}, {"Password", password}};
+        const Object held = Call("PlayerContinuesWithProvider",
+                                 {{"PlayerContinuesWithProviderArgs", Object{{"LoginProviderOption", "Email"},
+                                                                             {"ContinueWithEmailArgs", email},
+                                                                             {"DisplayName", "Bob"}}}});
+        EXPECT_EQ(held.at("HubErrorCode"), 4) << held; // Held for its link.
+        return PathOf(MailedLink(address));
+    }
+
     /// A minor's account whose parent has been asked: its token and child id.
     std::pair<std::string, int64_t> AskParent(const std::string& parent) {
         const auto kid = SignInByMail(Server, "kid@example.org", "Kid");
@@ -152,6 +163,16 @@ TEST(PublicUrl, IsNormalisedOrRefusedAtStart) {
         {"https://game.example:", nullptr},
         {"https://game.example:84a0", nullptr},
         {"https://game.example:008460", nullptr},
+        {"https://game.example:0080", nullptr}, // a port is written without leading zeros
+        {"https://game.example:080/corvanta", nullptr},
+        {"https://game.example:80", "https://game.example:80"},
+        // A path that a browser would read as another: no `.` or `..` segment, however it is written.
+        {"https://games.example.org/corvanta/../admin", nullptr},
+        {"https://games.example.org/..", nullptr},
+        {"https://games.example.org/./corvanta", nullptr},
+        {"https://games.example.org/corvanta/%2e%2E", nullptr},
+        {"https://games.example.org/%2e/x", nullptr},
+        {"https://games.example.org/corvanta..2/.well", "https://games.example.org/corvanta..2/.well"},
         {"https://[::1", nullptr},
         {"https://[::1]8460", nullptr},
         {"https://:8460", nullptr},
@@ -252,12 +273,13 @@ TEST_F(AccountPages, AskingForAResetLinkOrUsingOneVoidsTheOlderOnes) {
     const std::string second = ResetLink("ada@example.org");
     EXPECT_EQ(Open(first).Status, 404);
     EXPECT_THAT(Open(first).Body, HasSubstr("A newer mail has replaced this link"));
-    EXPECT_EQ(Submit(first, kFields).Status, 404);
+    EXPECT_EQ(Landed(first, kFields).Status, 404);
     EXPECT_EQ(Open(second).Status, 200);
 
     EXPECT_EQ(Submit(second, kFields).Status, 303);
     const std::string third = ResetLink("ada@example.org");
-    EXPECT_EQ(Submit(first, "password=another+one+42&repeat=another+one+42").Status, 404);
+    EXPECT_THAT(Landed(first, "password=another+one+42&repeat=another+one+42").Body,
+                HasSubstr("The password that you sent was not set."));
     EXPECT_EQ(Submit(third, "password=a+third+one+42&repeat=a+third+one+42").Status, 303);
     const Object email{{"Email", "ada@example.org"}, {"Password", "a third one 42"}, {"Trace", "Login"}};
     const Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}};
@@ -268,14 +290,7 @@ TEST_F(AccountPages, AskingForAResetLinkOrUsingOneVoidsTheOlderOnes) {
 TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
     SignInByMail(Server, "ada@example.org", "Ada");
     const std::string reset = ResetLink("ada@example.org");
-    const Object made = Call("PlayerContinuesWithProvider",
-                             {{"PlayerContinuesWithProviderArgs",
-                               Object{{"LoginProviderOption", "Email"},
-                                      {"ContinueWithEmailArgs",
-                                       Object{{"Email", "bob@example.org"}, {"Password", "bob's password"}}},
-                                      {"DisplayName", "Bob"}}}});
-    ASSERT_EQ(made.at("HubErrorCode"), 4) << made; // Held for its link.
-    const std::string verify = PathOf(MailedLink("bob@example.org"));
+    const std::string verify = HeldPasswordLink("bob@example.org", "bob's password");
     const auto [token, childId] = AskParent("parent@example.org");
     const std::string consent = PathOf(MailedLink("parent@example.org"));
 
@@ -285,7 +300,7 @@ TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
         int AgainStatus;
     } kForms[] = {
         {reset, kFields, "Your password is set", "This link has been used", 409},
-        {verify, "password=bob%27s+password", "Your address is confirmed", "Your address is confirmed", 200},
+        {verify, "password=bob%27s+password", "Your address is confirmed", "was confirmed already", 409},
         {consent, "Lumora.AccountCreation=yes", "Your choices are saved", "Your choices are saved", 200},
     };
     for (const auto& form : kForms) {
@@ -412,10 +427,92 @@ TEST_F(AccountPages, ANewParentAddressVoidsTheLinksMailedToTheOldOne) {
     EXPECT_EQ(update.Parsed().at("Success"), true);
 
     EXPECT_EQ(Open(old).Status, 404);
-    EXPECT_EQ(Submit(old, "Lumora.AccountCreation=yes&Lumora.Friends=yes").Status, 404);
+    const WireReply sent = Landed(old, "Lumora.AccountCreation=yes&Lumora.Friends=yes");
+    EXPECT_EQ(sent.Status, 404);
+    EXPECT_THAT(sent.Body, HasSubstr("The choices that you sent were not saved."));
     EXPECT_EQ(PermissionsOf(token).at("Lumora.Friends"), false);
     EXPECT_EQ(Submit(PathOf(MailedLink("second@example.org")), "Lumora.Friends=yes").Status, 303);
     EXPECT_EQ(PermissionsOf(token).at("Lumora.Friends"), true);
+}
+
+// Whatever became of a form, the browser is sent on to a page that says so, and Back finds a page, never a
+// form to send again. These are the forms whose links had stopped being live by the time they were sent.
+TEST_F(AccountPages, AFormSentWithALinkThatIsNoLongerLiveIsRedirectedToAPageThatSaysWhatItDidNotDo) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    SignInByMail(Server, "cy@example.org", "Cy");
+    const std::string replaced = ResetLink("ada@example.org");
+    ResetLink("ada@example.org");
+    const std::string outlived = ResetLink("cy@example.org");
+    const auto [token, childId] = AskParent("parent@example.org");
+    const std::string consent = PathOf(MailedLink("parent@example.org"));
+    ASSERT_EQ(Consent("ResendParentPermissionsEmail", {{"ChildId", childId}}, token).Parsed().at("Success"),
+              true);
+    // A held password's page, its link used by the first copy; the second is sent with a wrong password.
+    const std::string held = HeldPasswordLink("bob@example.org", "bob's password");
+    ASSERT_EQ(Submit(held, "password=bob%27s+password").Status, 303);
+    Clock::Advance(TimeSpan::FromMinutes(61)); // Past a reset link's hour.
+
+    const struct {
+        const char* Name;
+        std::string Path, Fields;
+        int Status;
+        const char* Says;
+    } kForms[] = {
+        {"a reset link that a newer mail replaced", replaced, kFields, 404,
+         "The password that you sent was not set."},
+        {"a reset page left open past its hour", outlived, kFields, 404,
+         "The password that you sent was not set."},
+        {"a parent's page after the child asked for the mail again", consent, "Lumora.Friends=yes", 404,
+         "The choices that you sent were not saved."},
+        {"a second copy of a confirmation, with a wrong password", held, "password=not+bobs", 409,
+         "What you sent just now was <b>not checked</b>"},
+    };
+    for (const auto& form : kForms) {
+        SCOPED_TRACE(form.Name);
+        const WireReply landed = Landed(form.Path, form.Fields);
+        EXPECT_EQ(landed.Status, form.Status);
+        EXPECT_THAT(landed.Body, HasSubstr(form.Says));
+        EXPECT_THAT(landed.Body, Not(HasSubstr("is confirmed")));
+    }
+    EXPECT_EQ(PermissionsOf(token).at("Lumora.Friends"), false);
+}
+
+// A copy of the parent's page that Back brings back, or one left open in another window, shows the choices
+// of its time. Sent, it would silently undo what was saved since: it is refused, with the choices of now.
+TEST_F(AccountPages, AParentsFormFromAnOlderPageIsRefusedWithTheChoicesAsTheyAreNow) {
+    const auto [token, childId] = AskParent("parent@example.org");
+    const std::string link = PathOf(MailedLink("parent@example.org"));
+    const std::string older = FormKeyOf(Server, link); // The page as the first window shows it.
+    ASSERT_EQ(Submit(link, "Lumora.AccountCreation=yes&Lumora.Friends=yes").Status, 303); // Another window.
+
+    WireClient browser(Server.Url());
+    browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+    const WireReply sent = browser.Send("POST", "/account/consent", older + "&Lumora.AccountCreation=yes");
+    ASSERT_EQ(sent.Status, 303);
+    const WireReply shown = Open(*sent.Headers.Find("location"));
+    EXPECT_EQ(shown.Status, 409);
+    EXPECT_THAT(shown.Body, HasSubstr("What you sent was not saved"));
+    EXPECT_THAT(shown.Body, HasSubstr("name=\"Lumora.Friends\" value=\"yes\" checked"));
+    EXPECT_EQ(PermissionsOf(token).at("Lumora.Friends"), true);
+    // The page never has the browser fill its boxes in from an older visit.
+    EXPECT_THAT(shown.Body, HasSubstr("action=\"/account/consent\" autocomplete=\"off\""));
+
+    // The older page's choices, sent again once they are the record's, undo nothing: a second press saves.
+    const WireReply again =
+        browser.Send("POST", "/account/consent", older + "&Lumora.AccountCreation=yes&Lumora.Friends=yes");
+    EXPECT_THAT(*again.Headers.Find("location"), HasSubstr("&saved=1"));
+}
+
+// The wait after too many wrong passwords is the server's to tell, and the page tells it.
+TEST_F(AccountPages, TheConfirmationPageSaysHowLongTooManyWrongPasswordsWait) {
+    const std::string link = HeldPasswordLink("eve@example.org", "eves password");
+    WireReply shown;
+    for (int wrong = 0; wrong < 7 && shown.Body.find("Too many") == std::string::npos; ++wrong)
+        shown = Landed(link, "password=not+eves");
+    EXPECT_THAT(shown.Body,
+                testing::ContainsRegex("Too many wrong passwords: try again in [0-9]+ seconds?\\."));
+    Clock::Advance(TimeSpan::FromMinutes(20));
+    EXPECT_THAT(Open(link + "&m=wait").Body, HasSubstr("Too many wrong passwords: try again now."));
 }
 
 TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverCached) {
@@ -482,12 +579,21 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
         }
     }
 
-    // The policy lets the page's own style through, and only it: a browser would show it unstyled otherwise.
+    // The policy lets the page's own style and script through, and only them: a browser would show the page
+    // unstyled otherwise, and run no script that empties it of what was typed when Back brings it back.
     const std::string& body = kPages[0].Reply.Body;
-    const size_t start = body.find("<style>") + 7;
-    const std::string style = body.substr(start, body.find("</style>") - start);
-    EXPECT_THAT(*kPages[0].Reply.Headers.Find("content-security-policy"),
-                HasSubstr("style-src 'sha256-" + Bytes::ToBase64(Bytes::Sha256(style)) + "'"));
+    const auto inline_ = [&](const std::string& tag) {
+        const size_t start = body.find("<" + tag + ">") + tag.size() + 2;
+        return body.substr(start, body.find("</" + tag + ">") - start);
+    };
+    const std::string policy = *kPages[0].Reply.Headers.Find("content-security-policy");
+    EXPECT_THAT(policy,
+                HasSubstr("style-src 'sha256-" + Bytes::ToBase64(Bytes::Sha256(inline_("style"))) + "'"));
+    EXPECT_THAT(policy,
+                HasSubstr("script-src 'sha256-" + Bytes::ToBase64(Bytes::Sha256(inline_("script"))) + "'"));
+    EXPECT_THAT(policy, Not(HasSubstr("unsafe")));
+    EXPECT_THAT(inline_("script"), HasSubstr("pageshow"));
+    EXPECT_THAT(inline_("script"), HasSubstr("persisted"));
 }
 
 } // namespace

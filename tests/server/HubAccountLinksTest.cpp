@@ -111,7 +111,8 @@ TEST_F(HubAccountLinks, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSi
     const WireReply page = Client.Send("GET", link);
     EXPECT_EQ(page.Status, 200);
     EXPECT_THAT(page.Body, HasSubstr("<form method=\"post\""));
-    EXPECT_THAT(Strings::ToLower(page.Body), Not(HasSubstr("<script")));
+    // The one script is the page's own, which empties it of what was typed when Back brings it back.
+    EXPECT_EQ(Strings::Split(Strings::ToLower(page.Body), "<script").size(), 2u);
 
     const std::string fields = "password=correct+horse+42&repeat=correct+horse+42";
     EXPECT_EQ(Submit(link, fields, "http://evil.example").Status, 403);
@@ -144,7 +145,9 @@ TEST_F(HubAccountLinks, AResetLinkRunsOutAfterAnHourAndAnAddressGetsFiveMailsAnH
     const std::string early = LastLink("ada@example.org");
     Clock::Advance(TimeSpan::FromMinutes(61));
     EXPECT_EQ(Client.Send("GET", early).Status, 404);
-    EXPECT_EQ(Submit(early, "password=correct+horse+42&repeat=correct+horse+42").Status, 404);
+    const WireReply late = Submit(early, "password=correct+horse+42&repeat=correct+horse+42");
+    ASSERT_EQ(late.Status, 303);
+    EXPECT_EQ(Client.Send("GET", *late.Headers.Find("location")).Status, 404);
 
     for (int mail = 0; mail < 5; ++mail)
         EXPECT_EQ(ErrorOf(ForgotPassword("ada@example.org")), -1);
@@ -855,7 +858,8 @@ TEST_F(HubAccountLinks, OnlyTheParentsPageGrantsAChildsPermissions) {
     for (const char* name :
          {"Lumora.AccountCreation", "Lumora.ProfanityFilter", "Lumora.Friends", "Lumora.CustomUsername"})
         EXPECT_THAT(page.Body, HasSubstr(name));
-    EXPECT_THAT(Strings::ToLower(page.Body), Not(HasSubstr("<script")));
+    // The one script is the page's own, which empties it of what was typed when Back brings it back.
+    EXPECT_EQ(Strings::Split(Strings::ToLower(page.Body), "<script").size(), 2u);
 
     EXPECT_EQ(Submit(link, "Lumora.AccountCreation=yes", "http://evil.example").Status, 403);
     EXPECT_EQ(Submit(link, "Lumora.AccountCreation=yes&Lumora.Friends=yes").Status, 303);

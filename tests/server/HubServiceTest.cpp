@@ -405,55 +405,136 @@ TEST_F(HubService, AnAddressThatAMailWouldReadOtherwiseIsRefused) {
     EXPECT_EQ(RequestCode("zoë@example.org").at("EmailSent"), true);
 }
 
-// Each spelling of an address that an account holds signs in to that account, and each look-alike of it
-// makes no account of its own.
-TEST_F(HubService, ASpellingSignsInToTheAddressItImitatesAndALookAlikeToNone) {
+// Each spelling of an address signs in to that address's account, and a look-alike to its own: whichever of
+// the two was taken first, the other is mailed and made as if it were alone. One that mixes scripts within
+// a part of it, or is too long, makes no account and holds no password, whether or not its twin has one.
+TEST_F(HubService, ASpellingSignsInToItsOwnAddressWhoeverHoldsALookAlike) {
     std::map<std::string, std::string> accounts;
     int network = 0;
-    for (const auto& test : AddressSpellings::kSpellings) {
-        if (test.is == AddressSpellings::Is::Refused)
-            continue;
-        const bool isSame = test.is == AddressSpellings::Is::Same;
-        SCOPED_TRACE(test.spelling);
-        Client.Headers["X-Forwarded-For"] = fmt::format("198.51.100.{0}", ++network);
-        if (!accounts.contains(test.plain))
-            accounts[test.plain] = SignInByMail(Server, test.plain, "Ada").Id;
-        const std::string canonical = Server::Addresses::Canonical(test.plain);
-        const Object asked = RequestCode(test.spelling);
-        if (!isSame) {
-            EXPECT_EQ(ErrorOf(asked), 1);
-            EXPECT_THAT(std::string(asked.at("ErrorMessage").as_string()), HasSubstr("looks too much like"));
-            EXPECT_EQ(ErrorOf(Call("PlayerContinuesWithProvider",
-                                   {{"PlayerContinuesWithProviderArgs",
-                                     Object{{"LoginProviderOption", "Email"},
-                                            {"ContinueWithEmailArgs", Object{{"Email", test.spelling},
-                                                                             {"Password", "secret 42"}}}}}})),
-                      1);
-            continue;
+    const auto signIn = [&](const std::string& address) {
+        // Each in an hour of its own, so that an address signed in to many times has its codes.
+        Clock::Advance(TimeSpan::FromMinutes(61));
+        ++network;
+        Client.Headers["X-Forwarded-For"] = fmt::format("198.51.{0}.{1}", network / 200, network % 200);
+        const std::string canonical = Server::Addresses::Canonical(address);
+        const Object asked = RequestCode(address);
+        EXPECT_EQ(asked.at("EmailSent"), true) << address;
+        const Object login = EnterCode(address, LastCode(canonical));
+        EXPECT_EQ(ErrorOf(login), -1) << Json::Serialize(login);
+        return std::string(login.at("VellowayId").as_string());
+    };
+    const auto continueWithPassword = [&](const std::string& address) {
+        return Call(
+            "PlayerContinuesWithProvider",
+            {{"PlayerContinuesWithProviderArgs",
+              Object{{"LoginProviderOption", "Email"},
+                     {"ContinueWithEmailArgs", Object{{"Email", address}, {"Password", "secret 42"}}}}}});
+    };
+    for (const bool isTwinHeld : {false, true})
+        for (const auto& test : AddressSpellings::kSpellings) {
+            if (test.is == AddressSpellings::Is::Refused)
+                continue;
+            SCOPED_TRACE(fmt::format("{0} ({1})", test.spelling, isTwinHeld));
+            const std::string spelt = Server::Addresses::Canonical(test.spelling);
+            const std::string plain = Server::Addresses::Canonical(test.plain);
+            if (test.is == AddressSpellings::Is::Same) {
+                if (!accounts.contains(plain))
+                    accounts[plain] = signIn(test.plain);
+                EXPECT_EQ(signIn(test.spelling), accounts.at(plain));
+            } else if (test.is == AddressSpellings::Is::Other) {
+                // The squatter's look-alike first, then the owner's address, or the other way round.
+                if (isTwinHeld && !accounts.contains(plain))
+                    accounts[plain] = signIn(test.plain);
+                if (!accounts.contains(spelt))
+                    accounts[spelt] = signIn(test.spelling);
+                if (!accounts.contains(plain))
+                    accounts[plain] = signIn(test.plain);
+                EXPECT_NE(accounts.at(spelt), accounts.at(plain));
+                EXPECT_EQ(signIn(test.plain), accounts.at(plain));
+                EXPECT_EQ(signIn(test.spelling), accounts.at(spelt));
+            } else {
+                if (isTwinHeld && !accounts.contains(plain))
+                    accounts[plain] = signIn(test.plain);
+                const Object asked = RequestCode(test.spelling);
+                EXPECT_EQ(ErrorOf(asked), 1);
+                EXPECT_THAT(std::string(asked.at("ErrorMessage").as_string()), Not(HasSubstr("another")));
+                EXPECT_EQ(ErrorOf(continueWithPassword(test.spelling)), 1);
+                EXPECT_EQ(ErrorOf(EnterCode(test.spelling, "ABCDEF")), 1);
+                EXPECT_THAT(Mails(spelt), IsEmpty());
+            }
         }
-        ASSERT_EQ(asked.at("EmailSent"), true);
-        // Mailed to the canonical form.
-        const Object login = EnterCode(test.spelling, LastCode(canonical));
-        ASSERT_EQ(ErrorOf(login), -1) << Json::Serialize(login);
-        EXPECT_EQ(login.at("VellowayId"), Json::Value(accounts.at(test.plain)));
-    }
+    // A password for an address without one is held and mailed alike, whoever holds a look-alike.
+    SignUpByPassword(Server, "dave@exarnple.org", "secret 42", "Squatter");
+    EXPECT_EQ(ErrorOf(continueWithPassword("dave@example.org")), 4);
+    EXPECT_EQ(ErrorOf(continueWithPassword("dave@mailbox.example")), 4);
+    EXPECT_THAT(Mails("dave@example.org"), Not(IsEmpty()));
 }
 
-// Look-alike spellings of one address share its codes for the hour, from each network and in all.
-TEST_F(HubService, LookAlikeSpellingsShareTheirAddresssCodes) {
-    const char* spellings[] = {"ada@example.org",       "ADA@example.org",       "\uFF41da@example.org",
-                               "\u0430da@example.org",  "a\u0332da@example.org", "ada@example\u3002org",
-                               "ad\u20DDa@example.org", "ada@ex\u0430mple.org"};
-    int sent = 0;
+// Whether a look-alike of an address has an account tells nothing about the address: a wrong code, a
+// request, a check of its state and a password are answered as for one whose look-alikes have none.
+TEST_F(HubService, NoAnswerForAnAddressDependsOnItsLookAlikes) {
+    SignIn("ada@example.org");
+    SignUpByPassword(Server, "bob@mailbox.example", "secret 42", "Bob");
+    const auto answers = [&](const std::string& address, const std::string& network) {
+        Client.Headers["X-Forwarded-For"] = network;
+        std::string seen;
+        for (const Object& reply :
+             {Call("AppChecksEmailState", {{"Email", address}}), EnterCode(address, "ABCDEF"),
+              RequestCode(address),
+              Call("PlayerContinuesWithProvider",
+                   {{"PlayerContinuesWithProviderArgs",
+                     Object{{"LoginProviderOption", "Email"},
+                            {"ContinueWithEmailArgs",
+                             Object{{"Email", address}, {"Password", "secret 42"}}}}}})}) {
+            Object shown = reply;
+            shown.erase("EmailAddress");
+            seen += Json::Serialize(shown) + "\n";
+        }
+        return seen;
+    };
+    EXPECT_EQ(answers("a\u0332da@example.org", "198.51.100.1"),
+              answers("a\u0332db@example.org", "198.51.100.2"));
+    EXPECT_EQ(answers("bob@rnailbox.example", "198.51.100.3"),
+              answers("bob@rnailbax.example", "198.51.100.4"));
+    // A mixed spelling is refused alike, with its twin's account or without.
+    EXPECT_EQ(answers("\u0430da@example.org", "198.51.100.5"),
+              answers("\u0430db@example.org", "198.51.100.6"));
+}
+
+// Spellings of one canonical form share its counts for the hour, from each network and in all; a look-alike
+// keeps counts of its own, and spends none of the address's.
+TEST_F(HubService, AnAddressIsCountedByItsCanonicalFormAlone) {
+    const char* spellings[] = {"ada@example.org", "ADA@example.org", "\uFF41da@example.org",
+                               "ada@example\u3002org", "\U0001D41Ada@Example.ORG"};
+    const char* lookAlikes[] = {"a\u0332da@example.org", "ad\u20DDa@example.org", "ada@exarnple.org"};
+    int sent = 0, sentToLookAlikes = 0;
     for (int network = 1; network <= 6; ++network) {
-        Client.Headers["X-Forwarded-For"] = fmt::format("198.51.100.{0}", network);
+        // Each in a /16 of its own, whose share of mail the 240 asks would otherwise meet.
+        Client.Headers["X-Forwarded-For"] = fmt::format("10.{0}.100.1", network);
         int fromNetwork = 0;
-        for (const char* spelling : spellings)
-            fromNetwork += RequestCode(spelling).at("EmailSent") == true;
+        for (int round = 0; round < 2; ++round)
+            for (const char* spelling : spellings) {
+                fromNetwork += RequestCode(spelling).at("EmailSent") == true;
+                for (const char* lookAlike : lookAlikes)
+                    sentToLookAlikes += RequestCode(lookAlike).at("EmailSent") == true;
+            }
         EXPECT_EQ(fromNetwork, network <= 4 ? 5 : 0) << network;
         sent += fromNetwork;
     }
     EXPECT_EQ(sent, Server::EmailCodes::kRequestsInAll);
+    EXPECT_EQ(sentToLookAlikes, Server::EmailCodes::kRequestsInAll * 3);
+    EXPECT_EQ(Mails("ada@example.org").size(), size_t(Server::EmailCodes::kRequestsInAll));
+
+    // Resets asked for a look-alike, which no account holds, leave the address its own.
+    SignUpByPassword(Server, "cy@example.org", "secret 42", "Cy");
+    WireClient stranger(Server.Url()), owner(Server.Url());
+    for (const char* lookAlike : {"c\u0332y@example.org", "cy@exarnple.org", "cy@example.org\u0332"})
+        for (int ask = 0; ask < 5; ++ask)
+            EXPECT_EQ(AskResetFrom(stranger, lookAlike, fmt::format("10.4.{0}.1", ask)), -1) << lookAlike;
+    const auto before = Mails("cy@example.org").size();
+    for (int ask = 0; ask < 4; ++ask)
+        EXPECT_EQ(AskResetFrom(owner, "cy@example.org", "192.0.2.7"), -1) << ask;
+    EXPECT_EQ(Mails("cy@example.org").size(), before + 4);
 }
 
 TEST_F(HubService, ACodesMailIsSealedInTheOutboxAndLeavesOnceReadOrRunOut) {
@@ -502,6 +583,49 @@ TEST_F(HubService, ACodesMailIsSealedInTheOutboxAndLeavesOnceReadOrRunOut) {
     Clock::Advance(TimeSpan::FromMinutes(11));
     Call("AppChecksEmailState", {{"Email", "cat@example.org"}});
     EXPECT_THAT(Mails(), IsEmpty());
+}
+
+// `mail --to` finds an address's mails in any spelling that the hub takes, and none of another's; what is no
+// address is refused, rather than read as one.
+TEST_F(HubService, MailToTakesAnAddressInAnySpelling) {
+    for (const char* address : {"ada@b\u00fccher.example", "ada@example.org", "\u00e9va@example.org",
+                                "anna@stra\u00dfe.de", "anna@strasse.de"})
+        ASSERT_EQ(RequestCode(address).at("EmailSent"), true) << address;
+    const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-server";
+    const Server::StoreLocation store = Server.Store();
+    const auto read = [&](const std::string& to) {
+        std::string output;
+        FILE* pipe = popen(fmt::format("{0} mail --data '{1}' {2} --to '{3}' 2>&1", program.string(),
+                                       Server.Folder.Path.string(),
+                                       store.IsPostgres() ? "--database '" + store.Url + "'" : "", to)
+                               .c_str(),
+                           "r");
+        for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);)
+            output += buffer;
+        return std::pair{output, WEXITSTATUS(pclose(pipe))};
+    };
+    const auto recipients = [](const std::string& output) {
+        std::vector<std::string> to;
+        for (const std::string& line : Strings::Split(output, "\n"))
+            if (line.starts_with("To: "))
+                to.push_back(line.substr(4));
+        return to;
+    };
+    for (const auto& [typed, canonical] : {std::pair{"ada@B\u00fccher.example", "ada@xn--bcher-kva.example"},
+                                           {"\uFF41\uFF44\uFF41@example.org", "ada@example.org"},
+                                           {"\u00c9VA@example.org", "\u00e9va@example.org"},
+                                           {"anna@STRA\u00dfE.de", "anna@xn--strae-oqa.de"},
+                                           {"Anna@Strasse.DE", "anna@strasse.de"}}) {
+        SCOPED_TRACE(typed);
+        const auto [output, status] = read(typed);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_THAT(recipients(output), testing::ElementsAre(canonical));
+    }
+    for (const char* wrong : {"ada", "a\u200Bda@example.org"}) {
+        const auto [output, status] = read(wrong);
+        EXPECT_EQ(status, 2) << wrong;
+        EXPECT_THAT(recipients(output), IsEmpty()) << wrong;
+    }
 }
 
 // A network asks codes for 20 new addresses at once and one every 3 minutes; whatever it asks for, it has 120
@@ -651,6 +775,16 @@ TEST_F(HubService, AProfileTakesOnlyTheMembersSentAndOnlyWithinTheRules) {
         {{{"DisplayName", std::string(25, 'x')}}, 1},
         {{{"DisplayName", "\xF0\x9F\x9A\x82 twelve chars."}}, -1}, // 2 + 14 units
         {{{"DisplayName", "tab\there"}}, 1},
+        // Names that others read as blank, or that hide a character between letters.
+        {{{"DisplayName", "\u3164"}}, 1},
+        {{{"DisplayName", "\uFFA0\uFFA0"}}, 1},
+        {{{"DisplayName", "\u2800"}}, 1},
+        {{{"DisplayName", "\u3000"}}, 1},
+        {{{"DisplayName", "\u00A0"}}, 1},
+        {{{"DisplayName", "   "}}, 1},
+        {{{"DisplayName", "A\u200Dda"}}, 1},
+        {{{"DisplayName", "Ada\uFE0F"}}, 1},
+        {{{"DisplayName", "A\u034Fda"}}, 1},
         {{{"Avatar", "Corvanta_Avatar_03"}}, -1},
         {{{"Avatar", "DEFAULT_GROUP"}}, 1},
         {{{"Avatar", "../server.sqlite"}}, 1},

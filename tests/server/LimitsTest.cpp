@@ -367,7 +367,7 @@ TEST_F(SharedAllowances, AnAccountSignsInByPasswordTenTimesAtOnceAndOnceAMinuteA
     EXPECT_EQ(signedIn, 10);
     const Object refused = signIn("correct horse 42", "198.51.100.1");
     EXPECT_EQ(ErrorOf(refused), 15);
-    EXPECT_EQ(refused.at("ErrorMessage"), "This account has signed in too often: try again in a minute");
+    EXPECT_EQ(refused.at("ErrorMessage"), "This account has signed in too often: try again in 60 seconds");
     Clock::Advance(TimeSpan::FromMinutes(1));
     EXPECT_EQ(ErrorOf(signIn("correct horse 42", "192.0.2.1")), -1);
     EXPECT_EQ(ErrorOf(signIn("correct horse 42", "192.0.2.1")), 15);

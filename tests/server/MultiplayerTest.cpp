@@ -430,6 +430,9 @@ TEST_F(Multiplayer, AMovesReplyIsItsStoredEventAsTheResultWritesIt) {
     std::vector<std::string> replies, real;
     for (int id = 0; const auto& move : moves) {
         const WireGame::Move& played = table.At(id);
+        // Sent when the game here plays it, as a device sends a move: a turn's start names its own time.
+        if (played.Time > Clock::UtcNow())
+            Clock::Advance(played.Time - Clock::UtcNow());
         real.push_back(played.Data);
         Object args{
             {"GameEvent", Object{{"GameId", table.Id()},

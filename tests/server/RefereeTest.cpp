@@ -257,6 +257,95 @@ TEST_F(Referee, TakesAnOlderStoresMovesAsStoredAndChecksTheNext) {
     EXPECT_EQ(Game.StoredCount(Ann), next + 3);
 }
 
+// A move that the rules take but that leaves the game as it was is not stored, nor told, however often it
+// comes: each would be played by every device for nothing and fill the game. Sent again by a device's flow or
+// timer after the game had it, it is answered as a move already made, which a device takes as routine.
+TEST_F(Referee, StoresNoMoveThatLeavesTheGameAsItWas) {
+    const int next = ToOpenTurn(0);
+    Heard->Drain();
+    const auto first = [&](const char* name, PlayerIdType seat) {
+        for (int eventId = 0; eventId < next; ++eventId)
+            if (Game.State().GameCommandsHistory().at(size_t(eventId)).GameCommand->Name() == name &&
+                SeatOfCommand(*Game.State().GameCommandsHistory().at(size_t(eventId)).GameCommand,
+                              Game.State()) == seat)
+                return Game.At(eventId).Data;
+        throw std::logic_error(std::string("The game has no ") + name);
+    };
+    const LobbyUserData record = *Game.State().LobbyData->UserData.Find(Bob.Id);
+    const struct {
+        const char* name;
+        WirePlayer& sender;
+        std::string data;
+        const char* outcome;
+    } cases[] = {
+        {"a member's own readiness again", Bob, first("InitialTurnStartCommand", PlayerIdType::Player2),
+         "ConflictingGameEventId"},
+        {"the owner's readiness again", Ann, first("InitialTurnStartCommand", PlayerIdType::Player1),
+         "ConflictingGameEventId"},
+        {"a member's first tickets again", Bob,
+         first("ChooseInitialDestinationTicketsCommand", PlayerIdType::Player2), "ConflictingGameEventId"},
+        {"a record as the game holds it", Ann, Write(UpdatePlayerStatusCommand(record)),
+         "ConflictingGameEventId"},
+        {"the creation again", Ann, Game.At(0).Data, "Plexor"},
+    };
+    for (const auto& c : cases)
+        for (int time = 0; time < 3; ++time) {
+            EXPECT_EQ(Game.Send(c.sender, next, c.data).Outcome(), c.outcome) << c.name;
+            EXPECT_EQ(Game.StoredCount(Ann), next) << c.name;
+        }
+    EXPECT_THAT(Heard->Drain(), IsEmpty());
+    EXPECT_EQ(Game.Send(next).Status, 200);
+}
+
+// A turn starts once, when it is its seat's, and nothing of it is played before its start: the rules would
+// take a start in another seat's turn, a draw or tickets before the start, and the first tickets' choice
+// while the turn order is shown; a start sent again is answered as a move already made.
+TEST_F(Referee, StartsATurnOnceInItsSeatsTurnAndTakesNothingOfItBefore) {
+    const auto expectRefused = [&](const char* name, WirePlayer& sender, int eventId, const std::string& data,
+                                   const char* refusal) {
+        const WireReply reply = Game.Send(sender, eventId, data);
+        EXPECT_NE(reply.Status, 200) << name;
+        EXPECT_THAT(reply.Outcome() + ": " + reply.Body, HasSubstr(refusal)) << name;
+        EXPECT_EQ(Game.StoredCount(Ann), eventId) << name;
+    };
+    ASSERT_EQ(Game.Send(0).Status, 200);
+    expectRefused("the first tickets while the turn order is shown", Bob, 1,
+                  Write(ChooseInitialDestinationTicketsCommand(
+                      PlayerIdType::Player2,
+                      TicketChoice(Game.State().Player(PlayerIdType::Player2).DrawnDestinationCardIds))),
+                  "once every seat is ready");
+
+    const int next = Game.PlayUntil(1, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn && state.TurnStartCount > 0 &&
+               !state.IsReadyToPlay.GetData(state.CurrentPlayer()) &&
+               state.CurrentPlayer() != PlayerIdType::Player1;
+    });
+    const GameState& state = Game.State();
+    const PlayerIdType seat = state.CurrentPlayer();
+    WirePlayer& mover = Game.PlayerAt(seat);
+    const struct {
+        const char* name;
+        WirePlayer& sender;
+        std::string data;
+        const char* refusal;
+    } beforeTheStart[] = {
+        {"a card before the turn's start", mover,
+         Write(DrawTrainCardFromDeckCommand(seat, state.TrainCardDeck.PeekTopCard(),
+                                            Count(state.Player(seat).TrainCards))),
+         "has not started"},
+        {"tickets before the turn's start", mover, Write(DrawDestinationTicketsCommand(seat)),
+         "has not started"},
+        {"a start in another seat's turn", Ann,
+         Write(TurnStartCommand(PlayerIdType::Player1, Clock::UtcNow())), "not the turn"},
+    };
+    for (const auto& c : beforeTheStart)
+        expectRefused(c.name, c.sender, next, c.data, c.refusal);
+
+    ASSERT_EQ(Game.Send(next).Status, 200);
+    expectRefused("the turn's start again", mover, next + 1, Write(TurnStartCommand(seat, Clock::UtcNow())),
+                  "ConflictingGameEventId");
+}
+
 // Every device forces an overdue seat's move: the server takes one once the seat's time has run out by its
 // own clock, counted from when it took the turn's start, whatever time the devices' moves name; and only the
 // move that the timer makes, a card from the deck while it has one, none of the player's own choices.
@@ -301,9 +390,9 @@ TEST(RefereeOfTimers, TakesTheTimersOwnMoveOnceTheSeatsTimeHasRunOutByTheServers
     EXPECT_EQ(game.StoredCount(ann), next + 1);
 }
 
-// A turn's time is the server's: a time that a move names more than 5 s from the server's clock is replaced
-// by the server's, in the move as it is stored and pushed, and one within 5 s is kept. A start named a year
-// ahead then stalls nobody, and gives nobody the others' moves as soon as their own turns start.
+// A turn's time is the server's: a time that a move names far from the server's clock is replaced by the
+// server's, in the move as it is stored and pushed, and a move's up to 5 s ahead is kept. A start named a
+// year ahead then stalls nobody, and gives nobody the others' moves as soon as their own turns start.
 TEST(RefereeOfTimers, TimesATurnByTheServersClockWhateverTimeItsMovesName) {
     TestServer server;
     WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
@@ -355,6 +444,86 @@ TEST(RefereeOfTimers, TimesATurnByTheServersClockWhateverTimeItsMovesName) {
     forced.m_ForcedMove = true;
     EXPECT_EQ(game.Send(cheat, other, CommandJson::Write(forced), true).Outcome(), "ConflictingGameEventId");
     EXPECT_EQ(game.Send(honest, other, game.At(other).Data).Status, 200);
+}
+
+// The server charges each seat at least the time that it saw the seat take, give or take a second: a turn's
+// start names no time after the server took it, and no move a time more than a second before. A time out of
+// those bounds is the server's, so a seat that names its starts late and its moves early saves nothing, and
+// one that names its readiness early costs the others nothing of their first tickets; an honest device's
+// times, within a second, are kept as it named them.
+TEST(RefereeOfTimers, ChargesEachSeatAtLeastTheTimeThatTheServerSawItTake) {
+    TestServer server;
+    WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
+    WireGame game({&ann, &bob}, {.Speed = GameSpeed::Blitz});
+    const auto storedAt = [&](int eventId) {
+        return Json::Read<Plexor::Values::Game::GameEventListResult>(
+                   ann.Call("RequestsGameEvents", {{"GameId", game.Id()}}).Body)
+            .GameEvents.at(size_t(eventId));
+    };
+    const auto commandTime = [](const NetworkGameEvent& event) {
+        const auto command = CommandJson::Read(event.Data);
+        if (const auto* start = dynamic_cast<const TurnStartCommand*>(command.get()))
+            return start->m_CommandTime;
+        return dynamic_cast<const InitialTurnStartCommand&>(*command).m_CommandTime;
+    };
+    // Sends the move that the game here plays next, naming the time `offset` from the server's clock, and
+    // gives the time stored.
+    int next = 0;
+    const auto send = [&](TimeSpan offset, bool isStart) {
+        const WireGame::Move& move = game.At(next);
+        const DateTime named = Clock::UtcNow() + offset;
+        auto command = CommandJson::Read(move.Data);
+        if (auto* start = dynamic_cast<TurnStartCommand*>(command.get()))
+            start->m_CommandTime = named;
+        else if (auto* first = dynamic_cast<InitialTurnStartCommand*>(command.get()))
+            first->m_CommandTime = named;
+        EXPECT_EQ(isStart, dynamic_cast<TurnStartCommand*>(command.get()) ||
+                               dynamic_cast<InitialTurnStartCommand*>(command.get()))
+            << command->ToString();
+        const WireReply reply = move.Sender->Call(
+            "SubmitsGameEventV2", {{"GameEvent", WireEvent(game.Id(), named, move.Sender->Id,
+                                                           CommandJson::Write(*command), next)}});
+        EXPECT_EQ(reply.Status, 200) << reply.Body;
+        const NetworkGameEvent stored = storedAt(next++);
+        if (isStart)
+            EXPECT_EQ(commandTime(stored), stored.TimestampUtc);
+        return stored.TimestampUtc - Clock::UtcNow();
+    };
+    const TimeSpan none, second = TimeSpan::FromSeconds(1);
+    ASSERT_EQ(game.Send(next++).Status, 200);
+    EXPECT_EQ(send(TimeSpan::FromSeconds(-4.9), true), none) << "a readiness named early";
+    EXPECT_EQ(send(TimeSpan::FromSeconds(-0.5), true), TimeSpan::FromSeconds(-0.5))
+        << "an honest readiness, half a second behind";
+    next = game.PlayUntil(next, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn && state.TurnStartCount > 0 &&
+               !state.IsReadyToPlay.GetData(state.CurrentPlayer());
+    });
+    Clock::Advance(second);
+    const struct {
+        const char* name;
+        TimeSpan offset, stored;
+    } starts[] =
+        {
+            {"a start named late", TimeSpan::FromSeconds(4.9), none},
+            {"a start named just late", TimeSpan::FromMilliseconds(1), none},
+            {"a start named early", TimeSpan::FromSeconds(-1.5), none},
+            {"an honest start, a little behind", TimeSpan::FromSeconds(-0.9), TimeSpan::FromSeconds(-0.9)},
+        },
+      moves[] = {
+          {"a move named early", TimeSpan::FromSeconds(-4.9), none},
+          {"a move named a little early", TimeSpan::FromSeconds(-1.1), none},
+          {"an honest move, a little behind", TimeSpan::FromSeconds(-0.9), TimeSpan::FromSeconds(-0.9)},
+          {"a move named late, which charges its own seat more", TimeSpan::FromSeconds(4),
+           TimeSpan::FromSeconds(4)},
+      };
+    for (size_t index = 0; index < std::size(starts); ++index) {
+        EXPECT_EQ(send(starts[index].offset, true), starts[index].stored) << starts[index].name;
+        EXPECT_EQ(send(moves[index].offset, false), moves[index].stored) << moves[index].name;
+        next = game.PlayUntil(next, [](const GameState& state) {
+            return state.GamePhase == GamePhaseType::Turn &&
+                   !state.IsReadyToPlay.GetData(state.CurrentPlayer());
+        });
+    }
 }
 
 // No device chooses another's tickets when their time has run out, but for the first deal, which it keeps
@@ -459,6 +628,7 @@ TEST_F(RefereeOfLobbies, HandsASeatToTheComputerOnlyAsTheGamesAwayRulesAllow) {
         200);
 
     WireGame live({&Ann, &Bob, &Cid}, {.Speed = GameSpeed::Relaxed});
+    ASSERT_EQ(live.Send(0).Status, 200);
     EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(live, HandOver(Ann, PlayerIdType::Player1))).Status,
               200);
     // Who asked is kept, and the owner's seat took its owner's place with it.
@@ -623,6 +793,79 @@ TEST_F(RefereeOfLobbies, AMemberTakesNoSeatThatAnotherHoldsBeforeTheStart) {
         << "the owner seats anybody";
 }
 
+// A lobby takes no member's record that its game could not carry: its texts go into the creation, which holds
+// them to the same bounds, and the table could never play. The honest creation built from the lobby is taken.
+TEST_F(RefereeOfLobbies, TakesNoRecordThatTheGamesCreationWouldRefuse) {
+    const auto record = [&](WirePlayer& player, PlayerIdType seat, const char* member, size_t length) {
+        Json::Object seated = Seat(player, seat);
+        seated[member] = std::string(length, 'x');
+        return seated;
+    };
+    const GameSetupInformation setup{
+        .MapName = "Kettrim", .GameMode = GameModeType::Multiplayer, .NumberOfPlayers = 2};
+    const std::string waiting =
+        Ann.Create({{"UserData", Seat(Ann, PlayerIdType::Player1)}, {"LobbyData", Json::ToValue(setup)}});
+    const Json::Object lobby{{"GameId", waiting}};
+    const auto with = [&](Json::Object args) {
+        args.insert(lobby.begin(), lobby.end());
+        return args;
+    };
+    const struct {
+        const char* name;
+        std::function<WireReply()> call;
+    } tooLong[] = {
+        {"a joining member's name",
+         [&] {
+             return Bob.Join(waiting, {{"UserData", record(Bob, PlayerIdType::Player2, "DisplayName", 100)}});
+         }},
+        {"a joining member's colour",
+         [&] {
+             return Bob.Join(waiting, {{"UserData", record(Bob, PlayerIdType::Player2, "ColourId", 65)}});
+         }},
+        {"a lobby's first record",
+         [&] {
+             return Cid.Call("CreatesLobby",
+                             {{"LobbyOwnerId", Cid.Id},
+                              {"UserData", record(Cid, PlayerIdType::Player1, "CharacterId", 65)},
+                              {"LobbyData", Json::Object()},
+                              {"LobbyVisibility", 1}});
+         }},
+        {"the owner's own record",
+         [&] {
+             return Ann.Call("UpdatesUserData",
+                             with({{"UserData", record(Ann, PlayerIdType::Player1, "PlayerPlatform", 33)}}));
+         }},
+        {"every record at once",
+         [&] {
+             return Ann.Call("UpdatesAllUserData",
+                             with({{"UserData", Json::Object{{Ann.Id, record(Ann, PlayerIdType::Player1,
+                                                                             "RematchGameId", 65)}}}}));
+         }},
+        {"a computer player's record",
+         [&] {
+             return Ann.Join(waiting, {{"UserId", "AI_2"},
+                                       {"UserData", Json::Object{{"PlayerIdType", 2},
+                                                                 {"PlayerType", 2},
+                                                                 {"DisplayName", std::string(65, 'c')}}}});
+         }},
+    };
+    for (const auto& c : tooLong) {
+        const WireReply reply = c.call();
+        EXPECT_EQ(reply.Status, 400) << c.name;
+        EXPECT_THAT(reply.Body, HasSubstr("at most")) << c.name;
+    }
+
+    ASSERT_EQ(Bob.Join(waiting, {{"UserData", record(Bob, PlayerIdType::Player2, "DisplayName", 64)}}).Status,
+              200);
+    const auto started = Ann.Lobby("StartsGame", lobby);
+    const LobbyData table = LobbyData::FromLobbyInfo(Json::FromValue<LobbyInfo>(started));
+    const WireReply creation =
+        Ann.Call("SubmitsGameEventV2",
+                 {{"GameEvent", WireEvent(waiting, Clock::UtcNow(), Ann.Id,
+                                          CommandJson::Write(CreateGameCommand(table, "Kettrim", 3)), 0)}});
+    EXPECT_EQ(creation.Status, 200) << creation.Body;
+}
+
 /// Three players at a game that has begun, and whose creation has not come yet.
 struct RefereeOfCreation : testing::Test {
     TestServer Server;
@@ -725,18 +968,26 @@ TEST_F(RefereeOfCreation, HoldsTheCreationOfALobbyStartedBeforeToTheLobbyAsStore
 }
 
 // Who creates the game, when, and what it must be follow the lobby as it started, whoever is handed to the
-// computer since: a member who hands the owner's seat over becomes the owner, but creates the game only in
-// his own seat's turn; and the creation may name the seat handed over as its computer player, as every
-// device that heard of it builds the creation.
+// computer since: the owner, whose device creates it at once, is handed over by another only once she would
+// be away, when the others' turns of the round robin begin; a member who hands her seat over then becomes
+// the owner, but creates the game only in his own seat's turn; and the creation may name the seat handed
+// over as its computer player, as every device that heard of it builds the creation.
 TEST_F(RefereeOfCreation, FollowsTheLobbyAsItStartedWhoeverIsHandedToTheComputer) {
     LobbyUserData computer{"AI_ann", "Ann", PlayerIdType::Player1, PlayerType::DisguisedAI};
     computer.ReplacedUserId = Ann.Id;
-    ASSERT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", {{"GameId", Game.Id()},
-                                                      {"UserId", Ann.Id},
-                                                      {"AiId", computer.UserId},
-                                                      {"AiUserData", Json::ToValue(computer)}})
-                  .Status,
-              200);
+    const auto handOver = [&] {
+        return Bob.Call("LeavesGameAndReplaceWithAi", {{"GameId", Game.Id()},
+                                                       {"UserId", Ann.Id},
+                                                       {"AiId", computer.UserId},
+                                                       {"AiUserData", Json::ToValue(computer)}});
+    };
+    const WireReply early = handOver();
+    EXPECT_EQ(early.Status, 400);
+    EXPECT_THAT(early.Body, HasSubstr("creates the game"));
+    Clock::Advance(Server::kCreationDelay - TimeSpan::FromMilliseconds(1));
+    EXPECT_EQ(handOver().Status, 400) << "the others' turns begin 3 s after the start";
+    Clock::Advance(TimeSpan::FromMilliseconds(1));
+    ASSERT_EQ(handOver().Status, 200);
     const std::string ownSeed =
         Changed([](CreateGameCommand& creation, LobbyData&) { creation.m_GameSeed = 7; });
     EXPECT_EQ(Game.Send(Bob, 0, ownSeed).Outcome(), "ConflictingGameEventId") << "seat 2 waits 5 s";
@@ -750,7 +1001,7 @@ TEST_F(RefereeOfCreation, FollowsTheLobbyAsItStartedWhoeverIsHandedToTheComputer
         std::ranges::replace(lobby.UserIds, Ann.Id, computer.UserId);
         lobby.LobbyOwnerId = Bob.Id;
     });
-    Clock::Advance(TimeSpan::FromSeconds(5));
+    Clock::Advance(TimeSpan::FromSeconds(2));
     EXPECT_EQ(Game.Send(Cid, 0, asNow).Outcome(), "ConflictingGameEventId") << "seat 3 waits 6 s";
     EXPECT_EQ(Game.Send(Bob, 0, asNow).Status, 200);
     EXPECT_EQ(Game.StoredCount(Bob), 1) << "a computer player's readiness is waited for by nobody";
@@ -816,35 +1067,248 @@ TEST_F(Referee, KeepsItsGameThroughARefusalWithoutPlayingItAgain) {
     EXPECT_EQ(Game.Send(next).Status, 200);
 }
 
-// A name in a move is no longer than a name may be, and a game's stored moves are bounded far above any
-// real game's, so that what one game holds, and so a fetch of it, stays small.
-TEST(RefereeOfMoves, BoundsTheNamesInAMoveAndTheMovesOfAGame) {
+// Every text of a member's record in a move is bounded as a lobby bounds it, in the creation's members and
+// spectators as in a player's record, so that a move's record holds what it says and nothing more.
+TEST(RefereeOfMoves, BoundsEveryTextOfTheRecordsInAMove) {
     TestServer server;
     WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
     WireGame game({&ann, &bob});
-    ASSERT_EQ(game.Send(0).Status, 200);
-    LobbyUserData record = *game.State().LobbyData->UserData.Find(bob.Id);
-    const auto update = [&](int eventId) {
-        return game.Send(ann, eventId, CommandJson::Write(UpdatePlayerStatusCommand(record)));
+    const auto changedCreation = [&](const std::function<void(LobbyData&)>& change) {
+        auto creation = std::dynamic_pointer_cast<CreateGameCommand>(CommandJson::Read(game.At(0).Data));
+        change(*creation->m_LobbyData);
+        return CommandJson::Write(*creation);
     };
-    record.DisplayName = std::string(Server::Referee::kMaxNameUnits + 1, 'n');
-    const WireReply tooLong = update(1);
-    EXPECT_EQ(tooLong.Status, 400);
-    EXPECT_THAT(tooLong.Body, HasSubstr("name is at most"));
-    record.DisplayName = std::string(Server::Referee::kMaxNameUnits, 'n');
-    ASSERT_EQ(update(1).Status, 200);
+    for (const auto& [name, data] :
+         {std::pair("a member's name", changedCreation([&](LobbyData& lobby) {
+                        lobby.UserData.Find(bob.Id)->DisplayName =
+                            std::string(Server::Referee::kMaxNameUnits + 1, 'n');
+                    })),
+          std::pair("a spectator's name", changedCreation([&](LobbyData& lobby) {
+                        lobby.SpectatorsData.Add("watcher", {"watcher", std::string(100, 'w'),
+                                                             PlayerIdType::Spectator, PlayerType::Human});
+                    }))}) {
+        const WireReply reply = game.Send(ann, 0, data);
+        EXPECT_EQ(reply.Status, 400) << name;
+        EXPECT_THAT(reply.Body, HasSubstr("DisplayName is at most 64")) << name;
+    }
+    ASSERT_EQ(game.Send(0).Status, 200);
 
-    // Records filled to the bound of a move, until the game holds no more.
-    record.ColourId = std::string(60'000, 'c');
-    int next = 2;
-    for (; next < 100; ++next)
-        if (const WireReply reply = update(next); reply.Status != 200) {
-            EXPECT_THAT(reply.Body, HasSubstr("A game holds at most"));
-            break;
+    const LobbyUserData known = *game.State().LobbyData->UserData.Find(bob.Id);
+    const struct {
+        const char* member;
+        std::string LobbyUserData::* text;
+        int bound;
+    } texts[] = {
+        {"UserId", &LobbyUserData::UserId, Server::kMaxIdUnits},
+        {"DisplayName", &LobbyUserData::DisplayName, Server::kMaxNameUnits},
+        {"ColourId", &LobbyUserData::ColourId, Server::kMaxIdUnits},
+        {"CharacterId", &LobbyUserData::CharacterId, Server::kMaxIdUnits},
+        {"CarriageId", &LobbyUserData::CarriageId, Server::kMaxIdUnits},
+        {"LocomotiveId", &LobbyUserData::LocomotiveId, Server::kMaxIdUnits},
+        {"PlayerPlatform", &LobbyUserData::PlayerPlatform, Server::kMaxPlatformUnits},
+        {"PlayerPlatformAccountId", &LobbyUserData::PlayerPlatformAccountId, Server::kMaxIdUnits},
+        {"ReplacedUserId", &LobbyUserData::ReplacedUserId, Server::kMaxIdUnits},
+        {"RematchGameId", &LobbyUserData::RematchGameId, Server::kMaxIdUnits},
+    };
+    LobbyUserData full = known;
+    for (const auto& text : texts) {
+        LobbyUserData record = known;
+        // Counted in UTF-16 units, as a device counts them: each of these is two.
+        std::string tooLong;
+        for (int unit = 0; unit <= text.bound; unit += 2)
+            tooLong += "\U0001F682";
+        record.*text.text = Json::Parse("\"" + tooLong + "\"").as_string();
+        const WireReply reply = game.Send(ann, 1, CommandJson::Write(UpdatePlayerStatusCommand(record)));
+        EXPECT_EQ(reply.Status, 400) << text.member;
+        EXPECT_THAT(reply.Body, HasSubstr(fmt::format("{0} is at most {1}", text.member, text.bound)))
+            << text.member;
+        if (std::string_view(text.member) != "UserId")
+            full.*text.text = std::string(size_t(text.bound), 'x');
+    }
+    LobbyUserData stranger = known;
+    stranger.UserId = "stranger";
+    const WireReply nobody = game.Send(ann, 1, CommandJson::Write(UpdatePlayerStatusCommand(stranger)));
+    EXPECT_EQ(nobody.Status, 400);
+    EXPECT_THAT(nobody.Body, HasSubstr("of a member of the game")) << "a second holder of Bob's seat";
+    EXPECT_EQ(game.StoredCount(ann), 1);
+    EXPECT_EQ(game.Send(ann, 1, CommandJson::Write(UpdatePlayerStatusCommand(full))).Status, 200)
+        << "every text at its bound";
+}
+
+/// Two players at a game that has begun, whose owner sends records of the members.
+struct RefereeOfParts : testing::Test {
+    TestServer Server;
+    WirePlayer Ann{Server.Url(), "ann"}, Bob{Server.Url(), "bob"};
+    WireGame Game{{&Ann, &Bob}, {.Speed = GameSpeed::Relaxed}};
+
+    /// Sends the second seat's record, changed by `change` each time, in the owner's name from move `next` on
+    /// until one is refused: gives the refusal, and sets `next` to the number after the last taken.
+    static WireReply FloodRecords(WireGame& game, int& next,
+                                  const std::function<void(LobbyUserData&, int)>& change) {
+        WirePlayer& owner = game.PlayerAt(PlayerIdType::Player1);
+        LobbyUserData record =
+            *game.State().LobbyData->UserData.Find(game.PlayerAt(PlayerIdType::Player2).Id);
+        for (int time = 0;; ++time, ++next) {
+            change(record, time);
+            const WireReply reply =
+                game.Send(owner, next, CommandJson::Write(UpdatePlayerStatusCommand(record)));
+            if (reply.Status != 200)
+                return reply;
         }
-    EXPECT_LT(next, 100);
-    const size_t fetched = ann.Call("RequestsGameEvents", {{"GameId", game.Id()}}).Body.size();
-    EXPECT_LT(fetched, Server::Referee::kMaxGameText + Server::GameEvents::kMaxMoveSize);
+    }
+};
+
+// The owner's records of the members are the table's own moves, which spend the table's part of the game's
+// bound and no seat's: past it, they are refused, whether many small or fewer at their longest, and the
+// seats play on; what the game holds, and so a fetch of it, stays bounded.
+TEST_F(RefereeOfParts, SpendsTheTablesPartOnTheOwnersRecordsAndNoSeats) {
+    const int played = Game.PlayUntil(0, [](const GameState& state) { return state.TurnStartCount > 0; });
+    int next = played;
+    const WireReply refused =
+        FloodRecords(Game, next, [](LobbyUserData& record, int time) { record.LastProcessedEventId = time; });
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_THAT(refused.Body, HasSubstr("The table has spent its part of the game, 500 moves"));
+    EXPECT_EQ(Game.StoredCount(Ann), next);
+    EXPECT_EQ(next - played, int(Server::Referee::kPartMoves));
+    // Worked out here from their first move, the seats' moves go on after the records.
+    for (int move = played; move < played + 20; ++move)
+        ASSERT_EQ(Game.Send(*Game.At(move).Sender, next++, Game.At(move).Data).Status, 200) << move;
+
+    WireGame other({&Ann, &Bob}, {.Speed = GameSpeed::Relaxed, .Seed = 2});
+    int otherNext = other.PlayUntil(0, [](const GameState& state) { return state.TurnStartCount > 0; });
+    const int firstRecord = otherNext;
+    const WireReply longest = FloodRecords(other, otherNext, [](LobbyUserData& record, int time) {
+        for (std::string* text : {&record.DisplayName, &record.ColourId, &record.CharacterId,
+                                  &record.CarriageId, &record.LocomotiveId, &record.PlayerPlatformAccountId,
+                                  &record.ReplacedUserId, &record.RematchGameId})
+            *text = fmt::format("{0:x<64}", time);
+        record.PlayerPlatform = fmt::format("{0:x<32}", time);
+    });
+    EXPECT_THAT(longest.Body, HasSubstr("The table has spent its part"));
+    EXPECT_LT(otherNext - firstRecord, int(Server::Referee::kPartMoves)) << "the text's part runs out first";
+    const size_t fetched = Ann.Call("RequestsGameEvents", {{"GameId", other.Id()}}).Body.size();
+    EXPECT_LT(fetched, Server::Referee::kPartText + 100'000);
+}
+
+// The table's part is the table's whoever owns it: a member who hands the owner's seat to the computer
+// becomes the owner, and finds it spent; the game plays on, his device sending the computer player's moves.
+TEST_F(RefereeOfParts, KeepsTheTablesPartSpentForAMemberWhoBecomesTheOwner) {
+    int next = Game.PlayUntil(0, [](const GameState& state) { return state.TurnStartCount > 0; });
+    ASSERT_EQ(
+        FloodRecords(Game, next, [](LobbyUserData& record, int time) { record.LastProcessedEventId = time; })
+            .Status,
+        400);
+    ASSERT_EQ(Game.Follow(), next);
+    ASSERT_EQ(Bob.Call("LeavesGameAndReplaceWithAi",
+                       {{"GameId", Game.Id()},
+                        {"UserId", Ann.Id},
+                        {"AiId", "AI_for_ann"},
+                        {"AiUserData", Json::ToValue(LobbyUserData{"AI_for_ann", "Ann", PlayerIdType::Player1,
+                                                                   PlayerType::DisguisedAI})}})
+                  .Status,
+              200);
+    Game.HandOver(PlayerIdType::Player1);
+    LobbyUserData record = *Game.State().LobbyData->UserData.Find(Bob.Id);
+    record.LastProcessedEventId = -2;
+    const WireReply reply = Game.Send(Bob, next, CommandJson::Write(UpdatePlayerStatusCommand(record)));
+    EXPECT_EQ(reply.Status, 400);
+    EXPECT_THAT(reply.Body, HasSubstr("The table has spent its part"));
+    EXPECT_GT(Game.PlayOn([](const GameState& state) { return state.TurnStartCount > 6; }), next);
+}
+
+// A seat's moves spend its own part alone: once it is spent, as by moves that another server stored, the
+// seat's own further moves are refused, the others' are taken, and the moves that keep the game going, the
+// timer's own move that another member makes for the seat once it is overdue, draw on the reserve.
+TEST_F(RefereeOfParts, RefusesOnlyTheSeatThatSpentItsPartAndKeepsTheGameGoing) {
+    const int next = Game.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn && state.CurrentPlayer() == PlayerIdType::Player1 &&
+               state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+    });
+    const int spent = int(Server::Referee::kPartMoves);
+    {
+        // Bob's draws out of his turn, which the rules refuse and so change nothing, stored as another server
+        // would have taken them had they been real.
+        Server::Database database(Server.Store(), [](const std::function<void()>&) {});
+        auto event = Json::Read<NetworkGameEvent>(
+            database.Read("SELECT json FROM game_events WHERE game_id = ? AND event_id = 0", {Game.Id()})
+                .at(0));
+        event.UserId = Bob.Id;
+        event.Data = CommandJson::Write(DrawTrainCardFromDeckCommand(PlayerIdType::Player2, {}, 0));
+        for (int eventId = next; eventId < next + spent; ++eventId) {
+            event.EventId = eventId;
+            database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
+                           {Game.Id(), int64_t(eventId), Server::StoredJson::Write(event)});
+        }
+        database.Flush();
+    }
+    // The game here numbers its moves without those.
+    int move = next;
+    const auto sendOn = [&](WirePlayer& sender, const std::string& data, bool isForAnother = false) {
+        return Game.Send(sender, move + spent, data, isForAnother);
+    };
+    for (; Game.At(move).Seat == PlayerIdType::Player1; ++move)
+        ASSERT_EQ(sendOn(Ann, Game.At(move).Data).Status, 200) << move;
+    const WireGame::Move& start = Game.At(move);
+    ASSERT_EQ(start.Sender, &Bob);
+    const WireReply refused = sendOn(Bob, start.Data);
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_THAT(refused.Body, HasSubstr("Seat Player2 has spent its part"));
+
+    auto forced = std::dynamic_pointer_cast<TurnStartCommand>(CommandJson::Read(start.Data));
+    forced->m_ForcedMove = true;
+    EXPECT_EQ(sendOn(Ann, CommandJson::Write(*forced), true).Outcome(), "ConflictingGameEventId")
+        << "not overdue yet";
+    Clock::Advance(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(sendOn(Ann, CommandJson::Write(*forced), true).Status, 200);
+    EXPECT_EQ(Game.StoredCount(Ann), move + spent + 1);
+}
+
+// A game that an older server filled, which counted no parts, holds no move past the whole bound of a game,
+// by its number of moves or by its text: a fetch of its moves stays bounded.
+TEST_F(RefereeOfParts, RefusesEveryMovePastTheWholeBoundOfAGameThatAnOlderServerFilled) {
+    const int next = Game.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn && state.CurrentPlayer() == PlayerIdType::Player1 &&
+               state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+    });
+    const std::string draw = CommandJson::Write(DrawTrainCardFromDeckCommand(PlayerIdType::Player2, {}, 0));
+    const struct {
+        const char* name;
+        int rows;
+        std::string data;
+    } filled[] = {
+        {"by its moves", int(Server::Referee::kMaxMoves) - next, draw},
+        {"by its text", int(Server::Referee::kMaxGameText / 60'000) + 1,
+         draw.substr(0, draw.size() - 1) + R"(,"x":")" + std::string(60'000, 'x') + "\"}"},
+    };
+    for (const auto& c : filled) {
+        WireGame game({&Ann, &Bob}, {.Speed = GameSpeed::Relaxed});
+        ASSERT_EQ(game.PlayUntil(0,
+                                 [](const GameState& state) {
+                                     return state.GamePhase == GamePhaseType::Turn &&
+                                            state.CurrentPlayer() == PlayerIdType::Player1 &&
+                                            state.GameCommandsHistory().back().GameCommand->Name() ==
+                                                "TurnStartCommand";
+                                 }),
+                  next);
+        {
+            Server::Database database(Server.Store(), [](const std::function<void()>&) {});
+            auto event = Json::Read<NetworkGameEvent>(
+                database.Read("SELECT json FROM game_events WHERE game_id = ? AND event_id = 0", {game.Id()})
+                    .at(0));
+            event.UserId = Bob.Id;
+            event.Data = c.data;
+            for (int eventId = next; eventId < next + c.rows; ++eventId) {
+                event.EventId = eventId;
+                database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
+                               {game.Id(), int64_t(eventId), Server::StoredJson::Write(event)});
+            }
+            database.Flush();
+        }
+        const WireReply reply = game.Send(Ann, next + c.rows, game.At(next).Data);
+        EXPECT_EQ(reply.Status, 400) << c.name;
+        EXPECT_THAT(reply.Body, HasSubstr("A game holds at most 4000 moves")) << c.name;
+        EXPECT_EQ(game.StoredCount(Ann), next + c.rows) << c.name;
+    }
 }
 
 // The bound on a move's text is far above the largest real move, the creation of a table of five with every

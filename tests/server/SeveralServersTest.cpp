@@ -6,6 +6,7 @@
 #include "server/hub/Outbox.h"
 #include "server/multiplayer/GameEvents.h"
 #include "server/multiplayer/Lobby.h"
+#include "server/multiplayer/Referee.h"
 #include "server/storage/StoreNotices.h"
 #include "server/storage/StoredJson.h"
 #include "support/server/PostgresCluster.h"
@@ -389,6 +390,109 @@ TEST_F(ThreeServers, EveryServerPlaysTheStoredMovesOfAGameWithASeatHandedOverAnd
     EXPECT_EQ(EventsOf(Host, game), next);
     Table.PlayOn([](const GameState& played) { return played.IsGameOver; });
     EXPECT_EQ(Ann.Call("FinishesGame", {{"GameId", game}}).Status, 200);
+}
+
+// Every server stores no move that leaves the game as it was, and counts each party's part of the game's
+// bound from the rows, whichever servers took the moves: the owner's records, sent through each server in
+// turn, fill the table's part and no more, and every server then refuses the next while the seats play on.
+TEST_F(ThreeServers, EveryServerStoresNoMoveThatChangesNothingAndCountsEachPartAlike) {
+    const std::string& game = Table.Id();
+    int next = Table.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn &&
+               state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+    });
+    std::string readiness;
+    for (int move = 0; readiness.empty(); ++move)
+        if (Table.At(move).Sender == &Bob &&
+            Table.At(move).Data.find("InitialTurnStart") != std::string::npos)
+            readiness = Table.At(move).Data;
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer bob(Servers[server].Url(), "bob");
+        EXPECT_EQ(Table.Send(bob, next, readiness).Outcome(), "ConflictingGameEventId") << server;
+    }
+    EXPECT_EQ(EventsOf(Host, game), next);
+
+    LobbyUserData record = *Table.State().LobbyData->UserData.Find(Bob.Id);
+    const int firstRecord = next;
+    for (;; ++next) {
+        WirePlayer host(Servers[size_t(next) % 3].Url(), "host");
+        record.LastProcessedEventId = next;
+        if (Table.Send(host, next, CommandJson::Write(UpdatePlayerStatusCommand(record))).Status != 200)
+            break;
+    }
+    EXPECT_EQ(next - firstRecord, int(Server::Referee::kPartMoves));
+    record.LastProcessedEventId = -1;
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer host(Servers[server].Url(), "host");
+        const WireReply reply = Table.Send(host, next, CommandJson::Write(UpdatePlayerStatusCommand(record)));
+        EXPECT_EQ(reply.Status, 400) << server;
+        EXPECT_THAT(reply.Body, testing::HasSubstr("spent its part")) << server;
+    }
+    ASSERT_EQ(Table.Follow(), next);
+    EXPECT_GT(Table.PlayOn([](const GameState& state) { return state.TurnStartCount > 6; }), next);
+}
+
+// Every server holds the times that a move names to when it received it: a turn's start named late and a move
+// named early are stored with the server's time, whichever server the seat's device reaches.
+TEST_F(ThreeServers, EveryServerHoldsTheTimesThatMovesNameToWhenItReceivedThem) {
+    const auto nameOf = [&](const WirePlayer* player) {
+        return player == &Host ? "host" : player == &Ann ? "ann" : "bob";
+    };
+    int next = 0;
+    for (int server = 0; server < 3; ++server) {
+        next = Table.PlayUntil(next, [](const GameState& state) {
+            return state.GamePhase == GamePhaseType::Turn &&
+                   !state.IsReadyToPlay.GetData(state.CurrentPlayer());
+        });
+        for (const TimeSpan offset : {TimeSpan::FromSeconds(4.9), TimeSpan::FromSeconds(-4.9)}) {
+            const WireGame::Move& move = Table.At(next);
+            auto command = CommandJson::Read(move.Data);
+            const DateTime now = Clock::UtcNow(), named = now + offset;
+            if (auto* start = dynamic_cast<TurnStartCommand*>(command.get()))
+                start->m_CommandTime = named;
+            WirePlayer sender(Servers[(server + (offset < TimeSpan() ? 1 : 0)) % 3].Url(),
+                              nameOf(move.Sender));
+            const auto reply = sender.Call("SubmitsGameEventV2",
+                                           {{"GameEvent", WireEvent(Table.Id(), named, sender.Id,
+                                                                    CommandJson::Write(*command), next++)}});
+            ASSERT_EQ(reply.Status, 200) << reply.Body;
+            EXPECT_EQ(Json::FromValue<DateTime>(reply.Parsed().at("GameEvent").at("TimestampUtc")), now)
+                << server << ", " << offset.TotalSeconds();
+        }
+    }
+}
+
+// Every server holds a lobby's records to the bounds of a move's, and hands the owner over before the
+// creation only once she would be away, whichever server took the start.
+TEST_F(ThreeServers, EveryServerBoundsALobbysRecordsAndWaitsForTheOwnersCreation) {
+    const std::string waiting = Host.Create();
+    const Json::Object longName{{"PlayerIdType", 2}, {"DisplayName", std::string(100, 'n')}};
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer ann(Servers[server].Url(), "ann");
+        EXPECT_EQ(ann.Join(waiting, {{"UserData", longName}}).Status, 400) << server;
+    }
+    const Json::Object handOver{
+        {"GameId", Table.Id()},
+        {"UserId", Host.Id},
+        {"AiId", "AI_host"},
+        {"AiUserData", Json::Object{{"PlayerIdType", 1}, {"PlayerType", 2}, {"ReplacedUserId", Host.Id}}}};
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer ann(Servers[server].Url(), "ann");
+        EXPECT_EQ(ann.Call("LeavesGameAndReplaceWithAi", handOver).Status, 400) << server;
+    }
+    Clock::Advance(Server::kCreationDelay);
+    WirePlayer bobElsewhere(Servers[0].Url(), "bob");
+    EXPECT_EQ(bobElsewhere.Call("LeavesGameAndReplaceWithAi", handOver).Status, 200);
+}
+
+// Nobody is away from a game that its moves have ended, on any server: a hand-over then is refused by each.
+TEST_F(ThreeServers, EveryServerRefusesAHandOverOnceTheMovesHaveEndedTheGame) {
+    Table.PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer host(Servers[server].Url(), "host");
+        EXPECT_EQ(host.Call("LeavesGameAndReplaceWithAi", BobsSeatToTheComputer(3, 2)).Status, 400) << server;
+    }
+    EXPECT_EQ(Ann.Lobby("FinishesGame", {{"GameId", Table.Id()}}).at("LobbyState"), 2);
 }
 
 // Each commit's notice goes after it, while the lobby is still held, so the next writer of the lobby tells

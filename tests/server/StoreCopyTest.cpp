@@ -262,7 +262,7 @@ TEST(Schema, AnOlderStoresLiveSignInCodesStillSignInOnceItIsUpgraded) {
 
 /// A store of the version before addresses had one canonical form, with accounts in the spellings that an
 /// older server kept, two of them of one canonical form, and a count of links mailed to one spelling.
-TEST(Schema, AnOlderStoresAddressesTakeTheirCanonicalFormAndSkeletonAsItIsUpgraded) {
+TEST(Schema, AnOlderStoresAddressesTakeTheirCanonicalFormAsItIsUpgraded) {
     for (const bool isPostgres : {false, true}) {
         SCOPED_TRACE(isPostgres);
         Server::ServerSettings settings{.Database =
@@ -276,8 +276,7 @@ TEST(Schema, AnOlderStoresAddressesTakeTheirCanonicalFormAndSkeletonAsItIsUpgrad
         {
             Server::Database database(server.Store(), {});
             for (const char* statement :
-                 {"DROP INDEX hub_accounts_by_skeleton", "ALTER TABLE hub_accounts DROP COLUMN skeleton",
-                  "DELETE FROM schema_version", "INSERT INTO schema_version VALUES (7)"})
+                 {"DELETE FROM schema_version", "INSERT INTO schema_version VALUES (7)"})
                 database.Read(statement);
             for (const auto& [id, stored] : {std::pair{finn, "\uFB01nn@example.org"},
                                              {other, "\u00c9va@example.org"},
@@ -297,12 +296,12 @@ TEST(Schema, AnOlderStoresAddressesTakeTheirCanonicalFormAndSkeletonAsItIsUpgrad
                 client.Send("POST", "/api/" + function, Json::Serialize(body)).Parsed().as_object();
             return reply.contains("HubErrorCode") ? int(reply.at("HubErrorCode").as_int64()) : -1;
         };
-        // The skeletons came with the step: a look-alike of an account's address makes none of its own.
+        // A look-alike of an account's address is an address of its own.
         EXPECT_EQ(
             call("PlayerRequestsEmailRemoteLoginCode",
                  {{"PlayerRequestsEmailRemoteLoginCodeArgs",
                    Json::Object{{"EmailAddress", "ada@bucher.example"}, {"RemoteLoginCodeLength", 6}}}}),
-            1);
+            -1);
         // The links counted for one spelling count for the address.
         EXPECT_EQ(call("SendForgotPasswordEmail", {{"Email", "FINN@example.org"}, {"Language", "en"}}), 12);
         server.Stop();

@@ -2,6 +2,7 @@
 
 #include "board/BoardView.h"
 #include "core/data/Json.h"
+#include "core/time/Clock.h"
 #include "engine/input/Pointer.h"
 #include "engine/system/Screen.h"
 #include "hud/IHudBoard.h"
@@ -9,6 +10,7 @@
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
 #include "session/GameViewManager.h"
 #include "support/game/ScriptedPlayer.h"
 #include "tutorials/FrontEndFTUE.h"
@@ -53,6 +55,9 @@ TEST_F(InGameFTUETest, TheTutorialGameLetsAComputerMoveFirstAndShowsItsTicketsPo
 
     ASSERT_TRUE(StepUntil([&] { return IsShowing("Your tickets"); }, 60));
     EXPECT_TRUE(Record("Kettrim").Steps.at("m_IsObjectivePopupSeen"));
+    // A desktop is clicked, not tapped.
+    EXPECT_TRUE(IsShowing("Click the tickets you mean to keep"));
+    EXPECT_FALSE(IsShowing("Tap the tickets"));
     // Asked again while it is open, it waits; once seen, it is not shown again.
     Task<bool> again = Ftue().TryShowKettrimObjectivePopup();
     User.Press("Button1");
@@ -179,6 +184,35 @@ TEST_F(InGameFTUETest, AnAcceptedHintMapGoesOnWithItsHints) {
     ASSERT_TRUE(StepUntil([&] { return IsShowing("Choosing tickets"); }, 60));
     User.Press("Button1");
     ASSERT_TRUE(StepUntil([&] { return !Ftue().IsTutorialOpen(); }));
+}
+
+// On Rookhallow the hint that a souvenir was collected follows the viewer's own: a claim that reaches no pile
+// brings none, and nor does a computer's souvenir.
+TEST_F(InGameFTUETest, TheSouvenirCollectedHintComesOnlyWithTheViewersOwnSouvenir) {
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(PassTheFirstRun());
+    StartLocalGame(GameModeType::Singleplayer, 2, "Rookhallow");
+    ASSERT_TRUE(StepUntil([&] { return IsShowing("Welcome to Rookhallow"); }, 60));
+    User.Press("Button2");
+    const PlayerIdType me = Get<LocalPlayerManager>().PlayerId;
+    ScriptedPlayer player(*this, User, 7);
+    int souvenirsAtTheHint = -1;
+    const int64_t start = Time::FrameCount();
+    while (Time::FrameCount() - start < 20 * 3600 && SceneNames().back() == "GameScene" &&
+           !Get<GameState>().IsGameOver && souvenirsAtTheHint < 0) {
+        if (IsShowing("A souvenir collected")) {
+            souvenirsAtTheHint = Get<GameState>().Player(me).GetSouvenirCount();
+            EXPECT_TRUE(Get<GameState>().ClaimedSouvenirNode &&
+                        !Get<GameState>().ClaimedSouvenirNode->empty())
+                << "shown after a claim that reached no souvenir";
+        } else if (Ftue().IsTutorialOpen()) {
+            User.Press("Button1");
+            Step(5);
+        } else if (!player.Act()) {
+            Step(5);
+        }
+    }
+    EXPECT_GT(souvenirsAtTheHint, 0) << "the hint never came, or came before any souvenir of the viewer's";
 }
 
 TEST_F(InGameFTUETest, TheBrennorTutorialTellsWhatIsNewOnceAsItsGameBegins) {

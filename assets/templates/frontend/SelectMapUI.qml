@@ -48,6 +48,7 @@ Item {
             anchors { right: parent.right; rightMargin: 64; top: parent.top; topMargin: 150; bottom: footer.top; bottomMargin: Theme.gap }
             width: 1040
             clip: true
+            property bool scrolls: true
 
             Script { type: "ScrollView"; fields: ({ cells: cells, cellSpacing: 430 }) }
             Rectangle { anchors.fill: parent; color: "transparent" }

@@ -246,25 +246,30 @@ Item {
                                     width: 300
                                     spacing: 8
                                     Label { color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Statistic/FavouriteColour" }
-                                    Box { width: 120; height: 120; radius: 60; BindImageColour { name: "FavoriteColour" } }
+                                    Box { width: 120; height: 120; radius: 60; BindSceneObject { name: "FavoriteColour" } BindImageColour { name: "FavoriteColour" } }
                                     Title { width: parent.width; font.pixelSize: Theme.headingSize; color: Theme.paper; BindLocalisedText { name: "StatsFavouriteColourName" } }
                                 }
                                 Column {
                                     width: 300
                                     spacing: 8
                                     Label { color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Statistic/FavouriteLocomotive" }
-                                    Picture { width: 120; height: 120; fit: Art.Contain; BindSprite { name: "LocomotivePreview" } BindImageColour { name: "LocomotivePreviewColour" } }
+                                    Picture { width: 120; height: 120; fit: Art.Contain; BindSceneObject { name: "LocomotivePreview" } BindSprite { name: "LocomotivePreview" } BindImageColour { name: "LocomotivePreviewColour" } }
                                     Title { width: parent.width; font.pixelSize: Theme.headingSize; color: Theme.paper; BindLocalisedText { name: "StatsFavouriteLocomotiveName" } }
                                 }
                                 Column {
                                     width: 300
                                     spacing: 8
                                     Label { color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Statistic/FavouriteCarriage" }
-                                    Picture { width: 120; height: 120; fit: Art.Contain; BindSprite { name: "CarriagePreview" } BindImageColour { name: "CarriagePreviewColour" } }
+                                    Picture { width: 120; height: 120; fit: Art.Contain; BindSceneObject { name: "CarriagePreview" } BindSprite { name: "CarriagePreview" } BindImageColour { name: "CarriagePreviewColour" } }
                                     Title { width: parent.width; font.pixelSize: Theme.headingSize; color: Theme.paper; BindLocalisedText { name: "StatsFavouriteCarriage" } }
                                 }
                             }
                             Title { font.pixelSize: Theme.headingSize; color: Theme.brass; term: "Leaderboards/Text/Statistic/BestScores" }
+                            Title {
+                                font.pixelSize: Theme.headingSize; color: Theme.paper
+                                term: "Leaderboards/Text/Statistic/NoneYet"
+                                BindSceneObject { name: "MapScoresNone" }
+                            }
                             Column {
                                 width: parent.width; height: 300
                                 spacing: 0
@@ -289,10 +294,11 @@ Item {
                                                             BindSceneObject { name: "MapStatsDataHolder" }
                                                             Label { width: parent.width; color: Theme.paper; BindLocalisedText { name: "MapName" } }
                                                             Picture { width: parent.width; height: 150; fit: Art.Contain; BindSprite { name: "BestScoreMap" } }
+                                                            // Points, which are no stars: the number and its unit.
                                                             Row {
                                                                 spacing: 8
-                                                                Picture { y: 6; width: 28; height: 28; sprite: "Icon_Star"; tint: Theme.brass }
                                                                 Title { font.pixelSize: Theme.headingSize; color: Theme.brass; BindText { name: "MapScore" } }
+                                                                Label { y: 8; color: Theme.mist; term: "Leaderboards/Text/Statistic/Points" }
                                                             }
                                                         }
                                                     }

@@ -387,10 +387,13 @@ struct FTUE {
     static constexpr const char* TEXT_TUTORIAL_GRISVALD_TUNNELS = "FTUE/Text/Tutorial_GrisvaldTunnels";
     static constexpr const char* TEXT_TUTORIAL_KETTRIM_LOCOMOTIVES = "FTUE/Text/Tutorial_KettrimLocomotives";
     static constexpr const char* TEXT_TUTORIAL_KETTRIM_OBJECTIVES = "FTUE/Text/Tutorial_KettrimObjectives";
+    static constexpr const char* TEXT_TUTORIAL_KETTRIM_OBJECTIVES_CLICK = "FTUE/Text/Tutorial_KettrimObjectives_Click";
     static constexpr const char* TEXT_TUTORIAL_KETTRIM_ROUTES = "FTUE/Text/Tutorial_KettrimRoutes";
     static constexpr const char* TEXT_TUTORIAL_KETTRIM_TICKETS_COMPLETED = "FTUE/Text/Tutorial_KettrimTicketsCompleted";
+    static constexpr const char* TEXT_TUTORIAL_KETTRIM_TICKETS_COMPLETED_CLICK = "FTUE/Text/Tutorial_KettrimTicketsCompleted_Click";
     static constexpr const char* TEXT_TUTORIAL_KETTRIM_TICKETS_INCOMPLETE = "FTUE/Text/Tutorial_KettrimTicketsIncomplete";
     static constexpr const char* TEXT_TUTORIAL_KETTRIM_TURN_ACTIONS = "FTUE/Text/Tutorial_KettrimTurnActions";
+    static constexpr const char* TEXT_TUTORIAL_KETTRIM_TURN_ACTIONS_CLICK = "FTUE/Text/Tutorial_KettrimTurnActions_Click";
     static constexpr const char* TITLE_FTUE_FIRST_GAME_TITLE = "FTUE/Title/FTUE_FirstGameTitle";
     static constexpr const char* TITLE_HINT_FTUE_DUNMARROW_COMPLETE_TICKETS_POPUP = "FTUE/Title/HintFTUE_Dunmarrow_CompleteTicketsPopup";
     static constexpr const char* TITLE_HINT_FTUE_DUNMARROW_FERRIES_POPUP = "FTUE/Title/HintFTUE_Dunmarrow_FerriesPopup";
@@ -551,6 +554,7 @@ struct InGame {
     static constexpr const char* TEXT_TOAST_CHOOSE_ANOTHER_TRAIN_CARD_LAST_TURN = "In-Game/Text/Toast/ChooseAnotherTrainCard_LastTurn";
     static constexpr const char* TEXT_TOAST_CHOOSE_TICKETS_PLURAL = "In-Game/Text/Toast/ChooseTickets_Plural";
     static constexpr const char* TEXT_TOAST_CHOOSE_TICKETS_SINGULAR = "In-Game/Text/Toast/ChooseTickets_Singular";
+    static constexpr const char* TEXT_TOAST_CLAIM_ROUTE_CLICK = "In-Game/Text/Toast/ClaimRoute_Click";
     static constexpr const char* TEXT_TOAST_CLAIM_ROUTE_NONE_FOR_COLOUR = "In-Game/Text/Toast/ClaimRoute_NoneForColour";
     static constexpr const char* TEXT_TOAST_CLAIM_ROUTE_TAP = "In-Game/Text/Toast/ClaimRoute_Tap";
     static constexpr const char* TEXT_TOAST_COMPUTER_TAKE_OVER_FAILED = "In-Game/Text/Toast/ComputerTakeOverFailed";
@@ -730,6 +734,7 @@ struct Leaderboards {
     static constexpr const char* TEXT_STATISTIC_NONE_YET = "Leaderboards/Text/Statistic/NoneYet";
     static constexpr const char* TEXT_STATISTIC_ONLINE = "Leaderboards/Text/Statistic/Online";
     static constexpr const char* TEXT_STATISTIC_OVERALL = "Leaderboards/Text/Statistic/Overall";
+    static constexpr const char* TEXT_STATISTIC_POINTS = "Leaderboards/Text/Statistic/Points";
     static constexpr const char* TEXT_STATISTIC_SINGLE_PLAYER = "Leaderboards/Text/Statistic/SinglePlayer";
     static constexpr const char* TEXT_STATISTIC_TICKETS_COMPLETED = "Leaderboards/Text/Statistic/TicketsCompleted";
     static constexpr const char* TEXT_STATISTIC_TICKETS_PER_GAME = "Leaderboards/Text/Statistic/TicketsPerGame";

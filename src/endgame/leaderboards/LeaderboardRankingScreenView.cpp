@@ -218,6 +218,9 @@ Task<> LeaderboardRankingScreenView::SetupUI(LeaderboardChange change, bool forc
 
     BindingManager& ui = UI();
     const Category category = LeaderboardUtils::GetLeaderboardIDCategoryForLobbyData(Lobby());
+    // The boards open next on the one that this game was counted on: the mode last played.
+    if (category != Category::Unknown)
+        m_Services->Leaderboards.SetCurrentCategoryPreference(category);
     m_IsInDownTime = LeaderboardUtils::IsInDownTime(m_LeaderboardOverviewResponse.get());
     ui.ShowSceneObject("DownTimeGroup", m_IsInDownTime);
     ui.ShowSceneObject("DownTimeHeader", m_IsInDownTime);
@@ -236,10 +239,13 @@ Task<> LeaderboardRankingScreenView::SetupUI(LeaderboardChange change, bool forc
         SetCurrentStage(Stage::MaxRankProgressPanel);
     } else {
         m_IsAsyncNoRankCeremonyVersion =
-            forceAsync || (Lobby().LobbyRoomData.GameMode == GameModeType::Multiplayer && Lobby().IsAsync() &&
-                           m_LeaderboardResponseItemCurrentRanking->GamesPlayedSinceReset >
-                               m_LeaderboardChange.GamesPlayed - 1 &&
-                           !m_IsInDownTime);
+            // Only a long-distance game is counted when it ends: a friends' table with no time limit is
+            // played in one sitting, and counted at once, as a live game is.
+            forceAsync ||
+            (Lobby().LobbyRoomData.GameMode == GameModeType::Multiplayer && Lobby().IsLongDistance() &&
+             m_LeaderboardResponseItemCurrentRanking->GamesPlayedSinceReset >
+                 m_LeaderboardChange.GamesPlayed - 1 &&
+             !m_IsInDownTime);
         ShowProgressScreen();
         SetCurrentStage(Stage::ViewProgress);
     }

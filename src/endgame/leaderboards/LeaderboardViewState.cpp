@@ -485,6 +485,19 @@ void LeaderboardViewState::DisplayFavouriteTicket(const LeaderboardStats& stats)
 }
 
 void LeaderboardViewState::DisplayFavourites(const LeaderboardStats& stats) {
+    // Before any game is counted nothing is anybody's favourite: no default is shown as if it were.
+    const bool isAnyCounted = !stats.GetFavouriteCharacter().Name.empty();
+    for (const char* piece :
+         {"CharacterPositioner", "FavoriteColour", "LocomotivePreview", "CarriagePreview"})
+        UI().ShowSceneObject(piece, isAnyCounted);
+    if (!isAnyCounted) {
+        for (const char* name : {"StatsFavouriteCharacterName", "StatsFavouriteColourName",
+                                 "StatsFavouriteLocomotiveName", "StatsFavouriteCarriage"})
+            UI().SetTextLocKey(name, LocKeys::Leaderboards::TEXT_STATISTIC_NONE_YET);
+        HelperMethods::DestroyAllChildren(UI().GetObject("CharacterPositioner"));
+        m_PlayerAvatar = nullptr;
+        return;
+    }
     const CosmeticData& cosmetics = m_DataProvider->m_CosmeticData;
     const auto favourite = [&](const NameCount& used, CosmeticType type) -> const CosmeticRawData& {
         return cosmetics.GetCosmeticOrDefault(
@@ -530,7 +543,8 @@ void LeaderboardViewState::DisplayBestMapScores(const LeaderboardStats& stats) {
     std::ranges::sort(maps);
     BindCollection& grid = UI().GetCollectionBinding("MapScoresNoGrid");
     grid.RemoveAllChildren();
-    const int rows = Count(maps) / kMapsPerRow + 1;
+    UI().ShowSceneObject("MapScoresNone", maps.empty());
+    const int rows = (Count(maps) + kMapsPerRow - 1) / kMapsPerRow;
     for (int rowIndex = 0; rowIndex < rows; ++rowIndex) {
         BindingManager& row = grid.AddChild("Row_" + std::to_string(rowIndex));
         BindCollection& cells = row.GetCollectionBinding("MapRowMaps");

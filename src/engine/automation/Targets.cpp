@@ -81,7 +81,10 @@ void CollectShownTexts(const QQuickItem& item, QRectF view, qreal opacity, bool 
     if (!item.isVisible() || opacity == 0)
         return;
     const size_t drawn = shown.Drawn++;
-    isScrolled |= item.inherits("QQuickFlickable") || item.property("widget").toString() == "ScrollList";
+    // A view whose rows or cells move through it, by a list of the kit's or a carousel of a screen's own
+    // (`property bool scrolls: true`), shows those at its edges only in part.
+    isScrolled |= item.inherits("QQuickFlickable") || item.property("widget").toString() == "ScrollList" ||
+                  item.property("scrolls").toBool();
     if (item.clip())
         view &= item.mapRectToScene(item.boundingRect());
     if (IsCover(item))

@@ -87,11 +87,31 @@ bool IsHostAndPort(std::string_view authority) {
         return true;
     constexpr size_t kMaxPortDigits = 5;
     constexpr int kMaxPort = 65535;
-    if (port.size() > kMaxPortDigits ||
+    // Without leading zeros, which a browser drops, so that the link names the port as it is configured.
+    if (port.size() > kMaxPortDigits || port.starts_with('0') ||
         !std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     const int number = std::stoi(std::string(port));
     return number >= 1 && number <= kMaxPort;
+}
+
+/// Whether a segment of the path is `.` or `..`, as written or with its dots percent-encoded, which a
+/// browser resolves away, so that the link would lead elsewhere than the path that is configured.
+bool HasDotSegment(std::string_view path) {
+    for (size_t start = 0; start < path.size();) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        std::string segment;
+        for (size_t at = start; at < slash; ++at)
+            if (path.substr(at, 3) == "%2e" || path.substr(at, 3) == "%2E") {
+                segment += '.';
+                at += 2;
+            } else
+                segment += path[at];
+        if (segment == "." || segment == "..")
+            return true;
+        start = slash + 1;
+    }
+    return false;
 }
 
 } // namespace
@@ -117,6 +137,8 @@ std::string PublicUrl::Of(std::string_view configured, const std::string& listen
     });
     if (!isPlain || rest.find("//") != rest.npos)
         throw refuse("expected no query, fragment, space or empty folder");
+    if (HasDotSegment(rest.substr(host.size())))
+        throw refuse("expected a path without . or .. folders");
     if (!IsHostAndPort(host))
         throw refuse("expected a DNS name, an IPv4 address or a bracketed IPv6 address without a zone, and a "
                      "port from 1 to 65535 if one is given");

@@ -1,7 +1,5 @@
 #include "server/hub/AccountDeletion.h"
 
-#include "server/hub/Addresses.h"
-
 namespace Corvanta::Server {
 
 const std::string_view AccountDeletion::kConsentSubject = "Your child asks to use Corvanta";
@@ -23,12 +21,10 @@ void AccountDeletion::Erase(const PlayerProfile& account, const std::string& add
     m_Tokens.EndAllBut(id);
     m_Database.Write("DELETE FROM hub_remote_codes WHERE account_id = ?", {id});
     m_Database.Write("DELETE FROM hub_email_codes WHERE address = ?", {address});
-    // The counts are kept by the address's skeleton.
-    const std::string skeleton = Addresses::SkeletonOf(address);
-    m_Database.Write("DELETE FROM hub_email_code_requests WHERE address = ?", {skeleton});
+    m_Database.Write("DELETE FROM hub_email_code_requests WHERE address = ?", {address});
     m_Database.Write("DELETE FROM hub_known_devices WHERE address = ?", {address});
     m_Database.Write("DELETE FROM hub_links WHERE account_id = ?", {id});
-    m_Database.Write("DELETE FROM hub_link_mails WHERE address = ?", {skeleton});
+    m_Database.Write("DELETE FROM hub_link_mails WHERE address = ?", {address});
     m_Database.Write("DELETE FROM hub_passwords WHERE account_id = ?", {id});
     m_Database.Write("DELETE FROM hub_held_passwords WHERE address = ?", {address});
     m_Database.Write("DELETE FROM hub_cloud_saves WHERE account_id = ?", {id});
@@ -48,7 +44,7 @@ void AccountDeletion::Erase(const PlayerProfile& account, const std::string& add
              "child_records other WHERE other.parent_address = mine.parent_address AND other.account_id != "
              "mine.account_id)",
              {id}))
-        m_Database.Write("DELETE FROM hub_link_mails WHERE address = ?", {Addresses::SkeletonOf(parent)});
+        m_Database.Write("DELETE FROM hub_link_mails WHERE address = ?", {parent});
     m_Database.Write("DELETE FROM child_records WHERE account_id = ?", {id});
     // She leaves her groups; one whose last member she was ends, as it does when its last member leaves.
     m_Database.Write("DELETE FROM hub_group_members WHERE member = ?", {id});

@@ -3,7 +3,6 @@
 #include "core/data/Bytes.h"
 #include "core/data/Json.h"
 #include "core/time/Clock.h"
-#include "server/hub/Addresses.h"
 
 namespace Corvanta::Server {
 namespace {
@@ -51,18 +50,17 @@ void AccountLinks::Sweep() {
 std::optional<std::string> AccountLinks::Issue(const std::string& purpose, const std::string& accountId,
                                                const std::string& address, TimeSpan validFor) {
     // The address's count is held until the request ends, so that asks that come together on several lanes
-    // or servers are counted one after another. Its look-alikes share it, by their skeleton.
-    const std::string skeleton = Addresses::SkeletonOf(address);
-    m_Database.LockKey("links " + skeleton);
+    // or servers are counted one after another. It is the canonical form's own.
+    m_Database.LockKey("links " + address);
     const DateTime now = Clock::UtcNow();
     // What has run out waits for the sweep, so the hour's mails are counted by their time.
     const auto mails = m_Database.Read("SELECT count(*) FROM hub_link_mails WHERE address = ? AND at > ?",
-                                       {skeleton, (now - kMailWindow).Ticks});
+                                       {address, (now - kMailWindow).Ticks});
     if (std::stoi(mails.front()) >= kMailsPerWindow)
         return std::nullopt;
 
     const std::string code = Bytes::ToHex(Bytes::Random(32));
-    m_Database.Write("INSERT INTO hub_link_mails VALUES (?, ?)", {skeleton, now.Ticks});
+    m_Database.Write("INSERT INTO hub_link_mails VALUES (?, ?)", {address, now.Ticks});
     ReplaceLive(m_Database, purpose, accountId);
     m_Database.Write("INSERT INTO hub_links (hash, account_id, expires, purpose, address, state) "
                      "VALUES (?, ?, ?, ?, ?, ?)",
@@ -109,7 +107,7 @@ void AccountLinks::Replace(const std::string& purpose, const std::string& accoun
 
 void AccountLinks::RemoveAccount(const std::string& accountId, const std::string& address) {
     m_Database.Write("DELETE FROM hub_links WHERE account_id = ?", {accountId});
-    m_Database.Write("DELETE FROM hub_link_mails WHERE address = ?", {Addresses::SkeletonOf(address)});
+    m_Database.Write("DELETE FROM hub_link_mails WHERE address = ?", {address});
 }
 
 } // namespace Corvanta::Server

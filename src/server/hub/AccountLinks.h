@@ -10,10 +10,15 @@ namespace Corvanta::Server {
 /// The codes in the links that the hub mails: 256 random bits each, good for one use by one account
 /// until they run out. Only a hash is kept. An account has one live link of each kind: asking for one, or
 /// using one, voids the others. A used or voided link is still known until it would have run out, so that
-/// its page can say what became of it. An address is mailed at most 5 links an hour, counted with its
-/// look-alikes' by their skeleton.
+/// its page can say what became of it. An address is mailed at most 5 links an hour, counted by its canonical
+/// form.
 class AccountLinks {
 public:
+    /// The kinds of link, each opened by the page of its name under `/account/`.
+    static constexpr const char* kReset = "reset";
+    static constexpr const char* kVerify = "verify";
+    static constexpr const char* kConsent = "consent";
+
     explicit AccountLinks(Database& database);
     /// Forgets the links and the counted mails that have run out.
     void Sweep();

@@ -24,11 +24,12 @@ header{width:100%;max-width:36rem;padding:32px 24px 16px;display:flex;align-item
 header svg{flex:none}
 .brand{margin:0;font:700 40px/1 var(--slab);color:var(--paper);letter-spacing:.5px}
 main{width:100%;max-width:36rem;padding:0 16px 32px;flex:1}
-.card{background:var(--paper);border-radius:16px;padding:32px;box-shadow:0 4px 0 rgba(27,42,58,.25)}
+.card{background:var(--paper);border-radius:16px;padding:32px;box-shadow:0 4px 0 rgba(27,42,58,.25);
+overflow-wrap:anywhere}
 h1{margin:0 0 16px;font:700 28px/1.25 var(--slab)}
 p{margin:0 0 16px}
 .for{color:#4A5B6B;font-size:18px}
-.for b{color:var(--ink);font-weight:600;overflow-wrap:anywhere}
+.for b{color:var(--ink);font-weight:600}
 label.field{display:block;margin:0 0 24px;font-weight:600}
 input[type=password]{display:block;width:100%;min-height:48px;margin-top:8px;padding:8px 16px;
 border:2px solid var(--ink);border-radius:12px;background:#fff;color:var(--ink);font:18px var(--sans)}
@@ -78,13 +79,22 @@ constexpr std::string_view kTrain =
 // request of its own, and so never brings a page back with the passwords typed into it and not sent.
 constexpr std::string_view kIcon = R"(<link rel="icon" href="/favicon.ico">)";
 
+// A page that a browser brings back from its memory for Back or Forward, as it was left, is emptied of what
+// was typed into it and not sent. The icon above keeps Chromium from doing so only on the first page of a
+// profile that it has seen; this holds on every page, and in every browser that keeps pages so. A form of
+// the parent's is put back as its page first showed it, whose choices the server then compares with its
+// own.
+constexpr std::string_view kForgetTyping =
+    "addEventListener('pageshow',function(e){if(e.persisted)for(var i=0;i<document.forms.length;i++)"
+    "document.forms[i].reset()})";
+
 const std::string& SecurityPolicy() {
-    // The style is allowed by its hash, so that nothing else inline is. The page's icon comes from this
-    // server, for the reason at `kIcon`.
+    // The style and the one script are allowed by their hashes, so that nothing else inline is. The page's
+    // icon comes from this server, for the reason at `kIcon`.
     static const std::string policy =
-        fmt::format("default-src 'none'; style-src 'sha256-{0}'; img-src 'self'; form-action 'self'; "
-                    "frame-ancestors 'none'; base-uri 'none'",
-                    Bytes::ToBase64(Bytes::Sha256(kStyle)));
+        fmt::format("default-src 'none'; style-src 'sha256-{0}'; script-src 'sha256-{1}'; img-src 'self'; "
+                    "form-action 'self'; frame-ancestors 'none'; base-uri 'none'",
+                    Bytes::ToBase64(Bytes::Sha256(kStyle)), Bytes::ToBase64(Bytes::Sha256(kForgetTyping)));
     return policy;
 }
 
@@ -155,11 +165,12 @@ Response Page(const std::string& title, const std::string& content, Status statu
             .Body = fmt::format("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
                                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                                 "<meta name=\"referrer\" content=\"no-referrer\">"
-                                "<title>{0} · Corvanta</title>{4}<style>{1}</style></head><body>"
+                                "<title>{0} · Corvanta</title>{4}<style>{1}</style><script>{5}</script>"
+                                "</head><body>"
                                 "<header>{2}<p class=\"brand\">Corvanta</p></header>"
                                 "<main><div class=\"card\"><h1>{0}</h1>\n{3}\n</div></main>"
                                 "<footer></footer></body></html>\n",
-                                title, kStyle, kTrain, content, kIcon),
+                                title, kStyle, kTrain, content, kIcon, kForgetTyping),
             .ContentType = "text/html; charset=utf-8",
             .Headers = PageHeaders()};
 }
@@ -182,17 +193,31 @@ Response Refused(Status status, const std::string& title, const std::string& tex
     return Page(title, fmt::format("<p>{0}</p>", Escaped(text)), status);
 }
 
-Response RunOut() {
-    return Page("This link has run out",
-                "<p>It is too old, or it was never sent by Corvanta. To go on, ask Corvanta for a new "
-                "mail.</p>",
-                Status::NotFound);
+namespace {
+
+/// What a form sent with a link that was not live did not do, as the first words of its page.
+std::string Undone(std::string_view undone) {
+    return undone.empty() ? "" : fmt::format("<p><b>{0}</b></p>", Escaped(undone));
 }
 
-Response Replaced() {
+} // namespace
+
+Response RunOut(std::string_view undone) {
+    return Page(
+        "This link has run out",
+        Undone(undone) +
+            "<p>It is too old, or it was never sent by Corvanta. To go on, ask Corvanta for a new "
+            "mail.</p><p class=\"quiet\">If the mail's link was broken over two lines, or the address "
+            "bar shows only a part of it, open it again from the mail, or copy the whole link, to its "
+            "last letter, into the address bar.</p>",
+        Status::NotFound);
+}
+
+Response Replaced(std::string_view undone) {
     return Page("A newer mail has replaced this link",
-                "<p>Corvanta has sent a newer mail about this since, or its link has been used. Use the "
-                "link in the newest mail, or ask Corvanta for another.</p>",
+                Undone(undone) +
+                    "<p>Corvanta has sent a newer mail about this since, or its link has been used. Use the "
+                    "link in the newest mail, or ask Corvanta for another.</p>",
                 Status::NotFound);
 }
 
@@ -286,8 +311,24 @@ Response Verified(const std::string& address) {
                        "<p>You may close this page and go back to Corvanta.</p>");
 }
 
+Response ConfirmedBefore(const std::string& address) {
+    return OutcomePage("This address was confirmed already", "The address", address,
+                       "<p>Its link had confirmed it before, with the password sent first. What you sent "
+                       "just now was <b>not checked</b>, and changed nothing.</p><p class=\"quiet\">Sign in "
+                       "to Corvanta with the password that you chose. You may close this page.</p>",
+                       Status::Conflict);
+}
+
+std::string ChoicesVersion(const ChildPermissions& child) {
+    std::string choices = child.ParentHasAnswered.value_or(false) ? "answered" : "asked";
+    for (const Permission& permission : kPermissions)
+        if (permission.IsAsked())
+            choices += child.HasPermission(permission.Name) ? " 1" : " 0";
+    return Bytes::ToHex(Bytes::Sha256(choices)).substr(0, 16);
+}
+
 Response ConsentForm(const FormKey& key, const std::string& parentAddress, const std::string& childName,
-                     const ChildPermissions& child, bool isSaved) {
+                     const ChildPermissions& child, ConsentNotice notice) {
     const std::string name = Escaped(childName.empty() ? "Your child" : childName);
     std::string boxes, granted, refused, filters, filtered;
     for (const Permission& permission : kPermissions) {
@@ -309,25 +350,37 @@ Response ConsentForm(const FormKey& key, const std::string& parentAddress, const
                              permission.Name, isGranted ? " checked" : "", permission.Meaning);
         (isGranted ? granted : refused) += fmt::format("<li>{0}</li>", permission.Meaning);
     }
+    const std::string who = childName.empty() ? "your child" : name;
     std::string summary;
-    if (isSaved)
+    if (notice != ConsentNotice::None)
         summary = fmt::format(
-            "<section class=\"saved\" aria-live=\"polite\"><h2>Allowed</h2>{0}<h2>Refused</h2>{1}{3}"
-            "<p>They take effect at once if {2} is waiting on the screen that asked you, and otherwise the "
+            "<section class=\"saved\" aria-live=\"polite\">{4}<h2>Allowed</h2>{0}<h2>Refused</h2>{1}{3}"
+            "<p>{5} take effect at once if {2} is waiting on the screen that asked you, and otherwise the "
             "next time {2} opens Corvanta. Until this link runs out, you may change them here.</p></section>",
             granted.empty() ? "<p>Nothing.</p>" : "<ul>" + granted + "</ul>",
-            refused.empty() ? "<p>Nothing.</p>" : "<ul>" + refused + "</ul>",
-            childName.empty() ? "your child" : name, filtered);
+            refused.empty() ? "<p>Nothing.</p>" : "<ul>" + refused + "</ul>", who, filtered,
+            notice == ConsentNotice::Stale
+                ? "<p><b>What you sent was not saved</b>: the choices had been changed, on another page or "
+                  "in "
+                  "another window, since the page that you sent was opened. These are the choices now.</p>"
+                : "",
+            notice == ConsentNotice::Stale ? "They" : "Your choices");
+    // The form is never filled in again by the browser from an older visit: what it shows is what the
+    // record holds, and its version says which choices those were.
     return Page(
-        isSaved ? "Your choices are saved" : "Your child asks for your permission",
+        notice == ConsentNotice::Saved   ? "Your choices are saved"
+        : notice == ConsentNotice::Stale ? "Your choices have changed since"
+                                         : "Your child asks for your permission",
         fmt::format("{0}{1}<p>{2} would like to play Corvanta with an account. Tick what you allow; "
                     "whatever is left unticked stays refused.</p>"
-                    "<form method=\"post\" action=\"/account/consent\">{3}"
+                    "<form method=\"post\" action=\"/account/consent\" autocomplete=\"off\">{3}"
+                    "<input type=\"hidden\" name=\"v\" value=\"{6}\">"
                     "<fieldset><legend>{2} may</legend>{4}</fieldset>"
                     "<fieldset><legend>Protections, on unless you turn them off</legend>{5}</fieldset>"
                     "<button type=\"submit\">Save my choices</button></form>",
                     ForLine("This page is for the parent at", parentAddress), summary, name, HiddenKey(key),
-                    boxes, filters));
+                    boxes, filters, ChoicesVersion(child)),
+        notice == ConsentNotice::Stale ? Status::Conflict : Status::Ok);
 }
 
 } // namespace Corvanta::Server::AccountPages

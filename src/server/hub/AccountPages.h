@@ -41,8 +41,8 @@ std::string Escaped(std::string_view text);
 std::string Masked(std::string_view address);
 
 /// A page in the game's look, with its title, around content that is HTML already. Every page forbids
-/// framing, scripts and fetches from elsewhere, sends no referrer and is never cached: they hold the codes
-/// of the links, and what was typed.
+/// framing, scripts other than its own one and fetches from elsewhere, sends no referrer and is never
+/// cached: they hold the codes of the links, and what was typed.
 Response Page(const std::string& title, const std::string& content, Status status = Status::Ok);
 /// After a form is taken, the browser is sent to the page of what was done, so that a refresh or Back
 /// asks nothing again.
@@ -52,9 +52,11 @@ Response SeeOther(const std::string& location);
 Response Home();
 /// A form that came from another site, or a path that the pages do not hold.
 Response Refused(Status status, const std::string& title, const std::string& text);
-Response RunOut();
+/// A link that has run out, or was never ours. `undone`, where a form was sent with it, says what the form
+/// did not do.
+Response RunOut(std::string_view undone = "");
 /// A newer mail has taken the place of this link.
-Response Replaced();
+Response Replaced(std::string_view undone = "");
 
 /// What a form sends back besides what was typed: its link's code, and a token that only this server can make
 /// from it, which shows that the form is the page's own.
@@ -77,10 +79,18 @@ Response VerifyForm(const FormKey& key, const std::string& address, const std::s
 /// A held password's link: the password chosen in the game, typed again, confirms it.
 Response HeldPasswordForm(const FormKey& key, const std::string& address, const std::string& error = "");
 Response Verified(const std::string& address);
+/// What a form sent with a confirmation's link after it had confirmed the address is answered (409): it
+/// changed nothing, and was not checked.
+Response ConfirmedBefore(const std::string& address);
 
-/// The parent's form, with what is granted now ticked; once saved, it says so and lists what is granted and
-/// what is not, above the same form, which may change it while the link is good.
+/// What the parent's page says above its form: nothing, that the choices are saved, or that a form sent from
+/// an older copy of the page was not saved since the choices had changed (as a 409).
+enum class ConsentNotice { None, Saved, Stale };
+/// The parent's form, with what is granted now ticked; once saved, or after an older form, it lists what is
+/// granted and what is not, above the same form, which may change it while the link is good.
 Response ConsentForm(const FormKey& key, const std::string& parentAddress, const std::string& childName,
-                     const ChildPermissions& child, bool isSaved);
+                     const ChildPermissions& child, ConsentNotice notice);
+/// Names the choices that a child's record holds, so that a form tells which ones its page showed.
+std::string ChoicesVersion(const ChildPermissions& child);
 
 } // namespace Corvanta::Server::AccountPages

@@ -2,11 +2,11 @@
 
 #include "core/data/Strings.h"
 
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/uidna.h>
 #include <unicode/unistr.h>
-#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 
 #include <memory>
@@ -16,10 +16,18 @@ namespace Corvanta::Server::Addresses {
 namespace {
 
 constexpr size_t kMaxAddressLength = 254;
+/// What the SMTP envelope holds at most before the `@`, in bytes.
+constexpr size_t kMaxLocalPartLength = 64;
 /// What a mail's header or the SMTP envelope would read as the end of the address, or as another one.
 constexpr std::string_view kSeparators = "<>()[],;:\"\\ ";
 /// Shows nothing, yet is a symbol rather than a space.
 constexpr char32_t kBrailleBlank = 0x2800;
+constexpr char32_t kJoiner = 0x200D;
+
+constexpr std::string_view kTooLong = "The part of an address before the @ has at most 64 bytes";
+constexpr std::string_view kMixedScripts =
+    "This address mixes alphabets within a part of it (a Cyrillic letter among Latin ones, say): check how "
+    "it is spelt";
 
 void Check(UErrorCode status, const char* what) {
     if (U_FAILURE(status))
@@ -27,20 +35,14 @@ void Check(UErrorCode status, const char* what) {
                                  u_errorName(status));
 }
 
-const icu::Normalizer2& Normaliser(bool isCaseFolded) {
-    static const icu::Normalizer2* const folded = [] {
+const icu::Normalizer2& Nfkc() {
+    static const icu::Normalizer2* const normaliser = [] {
         UErrorCode status = U_ZERO_ERROR;
-        const icu::Normalizer2* normaliser = icu::Normalizer2::getNFKCCasefoldInstance(status);
-        Check(status, "NFKC_Casefold");
-        return normaliser;
+        const icu::Normalizer2* opened = icu::Normalizer2::getNFKCInstance(status);
+        Check(status, "NFKC");
+        return opened;
     }();
-    static const icu::Normalizer2* const decomposed = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::Normalizer2* normaliser = icu::Normalizer2::getNFDInstance(status);
-        Check(status, "NFD");
-        return normaliser;
-    }();
-    return isCaseFolded ? *folded : *decomposed;
+    return *normaliser;
 }
 
 /// Immutable once opened, and so shared by every thread.
@@ -59,14 +61,32 @@ const UIDNA* Idna() {
     return idna.get();
 }
 
-std::optional<std::string> Normalised(const icu::Normalizer2& normaliser, std::string_view text) {
+icu::UnicodeString Unicode(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
+}
+
+std::string Utf8(const icu::UnicodeString& text) {
+    std::string out;
+    return text.toUTF8String(out);
+}
+
+std::string Utf8(std::u32string_view points) {
+    return Utf8(icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(points.data()),
+                                              int32_t(points.size())));
+}
+
+/// The local part's canonical form: NFKC, so that fullwidth, mathematical and other compatibility letters
+/// are their plain ones, then lower case by the root locale. Case folding is not used, since it turns `ß`
+/// into `ss` and so would mail another mailbox. Normalised again, as lowering may leave a letter and its
+/// mark apart.
+std::optional<std::string> LocalPart(std::string_view typed) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString normal = normaliser.normalize(
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size()))), status);
+    icu::UnicodeString local = Nfkc().normalize(Unicode(typed), status);
+    local.toLower(icu::Locale::getRoot());
+    local = Nfkc().normalize(local, status);
     if (U_FAILURE(status))
         return std::nullopt;
-    std::string out;
-    return normal.toUTF8String(out);
+    return Utf8(local);
 }
 
 /// IDNA's ASCII or Unicode form of a domain; none if IDNA finds any fault in it.
@@ -89,39 +109,46 @@ std::optional<std::string> Domain(std::string_view domain, bool isAscii) {
     }
 }
 
-/// The accents and other marks of Unicode's Inherited script are dropped first, so that `éva`, `eva` and
-/// `e̲va` read alike; the confusables' skeleton then maps what remains to its prototypes.
-std::string Skeleton(std::string_view address) {
-    const std::string decomposed = Normalised(Normaliser(false), address).value_or(std::string(address));
-    const std::u32string points = Strings::CodePointsOf(decomposed).value();
-    std::string bare;
-    for (const char32_t point : points) {
-        UErrorCode status = U_ZERO_ERROR;
-        if (uscript_getScript(UChar32(point), &status) != USCRIPT_INHERITED)
-            icu::UnicodeString(UChar32(point)).toUTF8String(bare);
-    }
+/// Whether the text mixes scripts as no single writing system does, by UTS #39's restriction levels: one
+/// script, or Latin with the Chinese, Japanese or Korean scripts that are written beside it, passes; Latin
+/// with Cyrillic or Greek does not. Digits, punctuation and marks go with any script.
+bool MixesScripts(std::string_view text) {
     // A checker's lookups are not documented as safe for several threads at once: each has its own.
     thread_local const std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker(
         [] {
             UErrorCode status = U_ZERO_ERROR;
             USpoofChecker* opened = uspoof_open(&status);
-            Check(status, "confusables");
+            uspoof_setChecks(opened, USPOOF_RESTRICTION_LEVEL, &status);
+            uspoof_setRestrictionLevel(opened, USPOOF_HIGHLY_RESTRICTIVE);
+            Check(status, "script restrictions");
             return opened;
         }(),
         &uspoof_close);
-    std::string out(bare.size() * 2 + 16, '\0');
-    for (;;) {
-        UErrorCode status = U_ZERO_ERROR;
-        const int32_t length = uspoof_getSkeletonUTF8(checker.get(), 0, bare.data(), int32_t(bare.size()),
-                                                      out.data(), int32_t(out.size()), &status);
-        if (status == U_BUFFER_OVERFLOW_ERROR) {
-            out.resize(size_t(length));
-            continue;
-        }
-        Check(status, "skeleton");
-        out.resize(size_t(length));
-        return out;
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t failed =
+        uspoof_check2UTF8(checker.get(), text.data(), int32_t(text.size()), nullptr, &status);
+    return U_FAILURE(status) || (failed & USPOOF_RESTRICTION_LEVEL) != 0;
+}
+
+bool LabelMixesScripts(std::string_view domain) {
+    for (size_t start = 0; start <= domain.size();) {
+        const size_t dot = std::min(domain.find('.', start), domain.size());
+        if (MixesScripts(domain.substr(start, dot - start)))
+            return true;
+        start = dot + 1;
     }
+    return false;
+}
+
+/// Whether the character is one that NFKC makes an `@` (the fullwidth and small ones), so that the local
+/// part and the domain are told apart before either is changed.
+bool IsAtSign(char32_t point) {
+    if (point == '@')
+        return true;
+    if (point < 0x80)
+        return false;
+    UErrorCode status = U_ZERO_ERROR;
+    return Nfkc().normalize(icu::UnicodeString(UChar32(point)), status) == icu::UnicodeString(u"@");
 }
 
 bool IsHidden(char32_t point) {
@@ -136,6 +163,30 @@ bool IsHidden(char32_t point) {
     }
 }
 
+bool IsEmoji(char32_t point) {
+    return u_hasBinaryProperty(UChar32(point), UCHAR_EMOJI) ||
+           u_hasBinaryProperty(UChar32(point), UCHAR_EXTENDED_PICTOGRAPHIC);
+}
+
+/// Whether the character at `at` is one that shows nothing yet belongs where it stands: the joiner between
+/// two emoji (after the first one's variation selector or skin tone, if any), the emoji variation selectors
+/// after an emoji (a digit's keycap among them), an ideographic variation selector after an ideograph.
+bool BelongsWhereItStands(const std::u32string& points, size_t at) {
+    const char32_t point = points[at];
+    const char32_t before = at > 0 ? points[at - 1] : 0;
+    if (point == 0xFE0E || point == 0xFE0F)
+        return at > 0 && IsEmoji(before);
+    if (point >= 0xE0100 && point <= 0xE01EF)
+        return at > 0 && u_hasBinaryProperty(UChar32(before), UCHAR_IDEOGRAPHIC);
+    if (point != kJoiner || at + 1 >= points.size() || !IsEmoji(points[at + 1]))
+        return false;
+    size_t base = at;
+    while (base > 0 && (points[base - 1] == 0xFE0F ||
+                        u_hasBinaryProperty(UChar32(points[base - 1]), UCHAR_EMOJI_MODIFIER)))
+        --base;
+    return base > 0 && u_hasBinaryProperty(UChar32(points[base - 1]), UCHAR_EXTENDED_PICTOGRAPHIC);
+}
+
 } // namespace
 
 bool HasHiddenCharacters(std::string_view text) {
@@ -144,13 +195,22 @@ bool HasHiddenCharacters(std::string_view text) {
 }
 
 bool IsFitForAName(std::string_view text) {
-    constexpr char32_t kJoiner = 0x200D;
     const auto points = Strings::CodePointsOf(text);
-    return points && std::ranges::none_of(*points, [](char32_t point) {
-               const auto type = u_charType(UChar32(point));
-               return (type == U_FORMAT_CHAR && point != kJoiner) || type == U_CONTROL_CHAR ||
-                      type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
-           });
+    if (!points)
+        return false;
+    constexpr uint32_t kShows = U_GC_L_MASK | U_GC_N_MASK | U_GC_S_MASK;
+    bool shows = false;
+    for (size_t at = 0; at < points->size(); ++at) {
+        const char32_t point = (*points)[at];
+        // Spaces are let through between what shows; every other character that shows nothing only where
+        // it belongs to an emoji or an ideograph.
+        if (IsHidden(point) && u_charType(UChar32(point)) != U_SPACE_SEPARATOR &&
+            !BelongsWhereItStands(*points, at))
+            return false;
+        shows |= point != kBrailleBlank && (U_GET_GC_MASK(UChar32(point)) & kShows) != 0 &&
+                 !u_hasBinaryProperty(UChar32(point), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    }
+    return shows;
 }
 
 std::optional<Address> Parse(std::string_view typed) {
@@ -158,34 +218,34 @@ std::optional<Address> Parse(std::string_view typed) {
     // Checked before normalising, which would drop some of them without a trace.
     if (HasHiddenCharacters(trimmed))
         return std::nullopt;
-    const auto folded = Normalised(Normaliser(true), trimmed);
-    if (!folded || HasHiddenCharacters(*folded))
+    const std::u32string points = Strings::CodePointsOf(trimmed).value();
+    const size_t at = size_t(std::ranges::find_if(points, IsAtSign) - points.begin());
+    if (at == 0 || at == points.size() ||
+        std::find_if(points.begin() + ptrdiff_t(at) + 1, points.end(), IsAtSign) != points.end())
         return std::nullopt;
-    const size_t at = folded->find('@');
-    if (at == 0 || at == folded->npos || folded->find('@', at + 1) != folded->npos ||
-        folded->find_first_of(kSeparators) != folded->npos)
+    const auto local = LocalPart(Utf8(std::u32string_view(points).substr(0, at)));
+    // The domain goes to IDNA as it was typed, which maps its case itself, and keeps `ß` and `ς`.
+    const std::string typedDomain = Utf8(std::u32string_view(points).substr(at + 1));
+    if (!local || HasHiddenCharacters(*local) || local->find_first_of(kSeparators) != local->npos ||
+        local->find('@') != local->npos || typedDomain.find_first_of(kSeparators) != typedDomain.npos)
         return std::nullopt;
-    const std::string local = folded->substr(0, at);
-    const auto ascii = Domain(std::string_view(*folded).substr(at + 1), true);
+    const auto ascii = Domain(typedDomain, true);
     // A domain of one label, or with the root's empty label after its last dot, takes no player's mail.
     if (!ascii || ascii->find('.') == ascii->npos || ascii->ends_with('.') || ascii->starts_with('.'))
         return std::nullopt;
-    std::string canonical = local + "@" + *ascii;
-    if (canonical.size() > kMaxAddressLength)
+    Address address{.Canonical = *local + "@" + *ascii};
+    if (address.Canonical.size() > kMaxAddressLength)
         return std::nullopt;
-    const auto unicode = Domain(*ascii, false);
-    return Address{.Canonical = std::move(canonical), .Skeleton = Skeleton(local + "@" + unicode.value())};
+    if (local->size() > kMaxLocalPartLength)
+        address.Unfit = kTooLong;
+    else if (MixesScripts(*local) || LabelMixesScripts(Domain(*ascii, false).value_or(*ascii)))
+        address.Unfit = kMixedScripts;
+    return address;
 }
 
 std::string Canonical(std::string_view typed) {
     auto parsed = Parse(typed);
     return parsed ? std::move(parsed->Canonical) : "";
-}
-
-std::string SkeletonOf(std::string_view stored) {
-    if (auto parsed = Parse(stored))
-        return std::move(parsed->Skeleton);
-    return Strings::CodePointsOf(stored) ? Skeleton(stored) : std::string(stored);
 }
 
 } // namespace Corvanta::Server::Addresses

@@ -7,35 +7,41 @@
 namespace Corvanta::Server {
 
 /// Players' mail addresses, as the hub stores, compares and counts them. Each has one canonical form, in
-/// which it is stored and mailed: the local part in Unicode's NFKC with case folding, the domain by IDNA
-/// (UTS #46, nontransitional) in ASCII. Spellings that differ only by normalisation, case, compatibility
-/// characters or IDNA's mapping are then one address. Look-alikes that are not (a Cyrillic letter among
-/// Latin ones, an accent) share a skeleton (UTS #39), by which an address is told from those already held,
-/// and by which its counts are kept.
+/// which it is stored, mailed and counted: the local part in Unicode's NFKC, its letters in lower case by the
+/// root locale (which keeps `ß` and `ς` as they are), the domain as typed through IDNA (UTS #46,
+/// nontransitional) to ASCII. Spellings that differ only by normalisation, case, compatibility characters or
+/// IDNA's mapping are then one address. Any two whose canonical forms differ are two mailboxes, however
+/// alike they look, and nothing about one depends on the other.
 namespace Addresses {
 
 struct Address {
-    std::string Canonical, Skeleton;
+    std::string Canonical;
+    /// Why no new account, held password or code is given for it, though an account that holds it already
+    /// signs in with it as before; empty for an address that is fit. It is judged by the address's own
+    /// spelling alone: a local part over 64 bytes, or scripts mixed within the local part or within one
+    /// label of the domain (Latin with Cyrillic, say), which no honest person types.
+    std::string_view Unfit;
 };
 
 /// None for what is not an address the hub takes: no `@` or more than one, any of `<>()[],;:"\` or a
-/// space, a character that shows nothing or changes how others show, a domain that IDNA refuses.
+/// space, a character that shows nothing or changes how others show, a domain that IDNA refuses or of one
+/// label, over 254 bytes in all.
 std::optional<Address> Parse(std::string_view typed);
 /// `Parse`'s canonical form; empty when refused.
 std::string Canonical(std::string_view typed);
-/// The skeleton of an address as stored. One stored before addresses had a canonical form, and left as it
-/// was, is taken as it is.
-std::string SkeletonOf(std::string_view stored);
 
 /// Whether the text holds a character that shows nothing or changes how others show: a format character
 /// (Unicode's Cf: zero-width spaces and joiners, direction marks and overrides, tags), a control, a space
-/// other than the plain one, a filler or a variation selector. None of them belongs in what a person
-/// chooses for others to read. Also true for text that is not UTF-8.
+/// other than the plain one, a filler or a variation selector. None of them belongs in an address. Also
+/// true for text that is not UTF-8.
 bool HasHiddenCharacters(std::string_view text);
 
-/// Whether a name that a person chooses (a display name, a group's) may hold the text's characters: none of
-/// the format characters (direction marks and overrides, zero-width spaces, tags) but the joiner that joins
-/// emoji, no control and no line or paragraph separator. Also false for text that is not UTF-8.
+/// Whether a name that a person chooses (a display name, a group's) is one that others can read: it shows at
+/// least one letter, digit or symbol, and holds no control, no line or paragraph separator, no format
+/// character (direction marks and overrides, zero-width spaces, tags) and nothing else that shows nothing
+/// (fillers, the braille blank, a grapheme joiner). The joiner between two emoji and the variation selector
+/// after an emoji are part of how the emoji shows, and are let through. Also false for text that is not
+/// UTF-8.
 bool IsFitForAName(std::string_view text);
 
 } // namespace Addresses

@@ -4,7 +4,6 @@
 #include "core/data/Json.h"
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
-#include "server/hub/Addresses.h"
 #include "server/hub/ShortCodes.h"
 
 namespace Corvanta::Server {
@@ -81,27 +80,26 @@ void EmailCodes::Sweep() {
 }
 
 std::optional<std::string> EmailCodes::Issue(const std::string& address, const std::string& place) {
-    // An address's requests and tries are counted one at a time, whichever server each reaches, and its
-    // look-alikes' with them: they share one count, kept by their skeleton.
-    const std::string skeleton = Addresses::SkeletonOf(address);
-    m_Database.LockKey("mail " + skeleton);
+    // An address's requests and tries are counted one at a time, whichever server each reaches, by its
+    // canonical form alone: another address's count, however alike they look, is another's.
+    m_Database.LockKey("mail " + address);
     const DateTime now = Clock::UtcNow();
     const int64_t since = (now - kRequestWindow).Ticks;
     const auto fromPlace = m_Database.Read(
         "SELECT count(*) FROM hub_email_code_requests WHERE address = ? AND network = ? AND at > ?",
-        {skeleton, place, since});
+        {address, place, since});
     // The address's 20 count what strangers may ask; a known device's own count for itself alone.
     const bool isDevice = place.starts_with(kDevice);
     const auto inAll =
         m_Database.Read("SELECT count(*) FROM hub_email_code_requests WHERE address = ? AND at > ? "
                         "AND network NOT LIKE 'device %'",
-                        {skeleton, since});
+                        {address, since});
     if (std::stoi(fromPlace.front()) >= kRequestsPerNetwork ||
         (!isDevice && std::stoi(inAll.front()) >= kRequestsInAll))
         return std::nullopt;
     const std::string code = ShortCodes::Draw(kLength);
     m_Database.Write("INSERT INTO hub_email_code_requests (address, at, network) VALUES (?, ?, ?)",
-                     {skeleton, now.Ticks, place});
+                     {address, now.Ticks, place});
     m_Database.Write(
         "INSERT INTO hub_email_codes VALUES (?, ?, ?, ?, 0, 0) ON CONFLICT (address, network) DO UPDATE SET "
         "hash = excluded.hash, expires = excluded.expires, wrong_tries = 0, others_wrong = 0",
@@ -111,7 +109,7 @@ std::optional<std::string> EmailCodes::Issue(const std::string& address, const s
 
 bool EmailCodes::Redeem(const std::string& address, const std::string& place, std::string_view typed) {
     // A code signs in once, and its wrong tries are counted before the next is judged.
-    m_Database.LockKey("mail " + Addresses::SkeletonOf(address));
+    m_Database.LockKey("mail " + address);
     const auto rows = m_Database.Read("SELECT json_array(hash, expires, wrong_tries, others_wrong) FROM "
                                       "hub_email_codes WHERE address = ?",
                                       {address});

@@ -10,8 +10,7 @@ namespace Corvanta::Server {
 /// one of its own, so that a stranger's requests and guesses do not use up the owner's: a code is good for
 /// one sign-in within 10 minutes, 5 wrong tries from the network that asked for it and 50 from all others,
 /// and is void once that network asks for a newer one. Only its hash is kept. An address gets at most 5
-/// codes an hour for each network, and 20 in all, shared with its look-alikes (by its skeleton). Addresses
-/// are given in their canonical form.
+/// codes an hour for each network, and 20 in all. Addresses are given, and counted, in their canonical form.
 class EmailCodes {
 public:
     static constexpr int kLength = 6;

@@ -33,10 +33,8 @@ std::string GeneratedName() {
 } // namespace
 
 HubAccounts::HubAccounts(Database& database) : m_Database(database), m_IsKept(!database.Engine().IsShared()) {
-    // A store of an older server gets the skeletons in a step of the schema.
     database.Write("CREATE TABLE IF NOT EXISTS hub_accounts (id TEXT PRIMARY KEY, address TEXT NOT NULL "
-                   "UNIQUE, friend_code TEXT NOT NULL UNIQUE, profile TEXT NOT NULL, skeleton TEXT NOT NULL "
-                   "DEFAULT '')");
+                   "UNIQUE, friend_code TEXT NOT NULL UNIQUE, profile TEXT NOT NULL)");
 }
 
 void HubAccounts::Lock(const std::string& accountId) {
@@ -128,15 +126,6 @@ std::optional<std::string> HubAccounts::IdOfAddress(const std::string& address) 
     return rows.empty() ? std::nullopt : std::optional(rows.front());
 }
 
-std::optional<std::string> HubAccounts::LookAlikeOf(const std::string& address) {
-    const std::string skeleton = Addresses::SkeletonOf(address);
-    // Two look-alikes that come together on several lanes or servers are judged one after the other.
-    m_Database.LockKey("address " + skeleton);
-    const auto rows = m_Database.Read(
-        "SELECT id FROM hub_accounts WHERE skeleton = ? AND address != ? LIMIT 1", {skeleton, address});
-    return rows.empty() ? std::nullopt : std::optional(rows.front());
-}
-
 std::optional<PlayerProfile> HubAccounts::FindByFriendCode(std::string_view typed) {
     const std::string code = Strings::ToUpper(Strings::Trim(typed));
     return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE friend_code = ?", {code}));
@@ -151,11 +140,9 @@ PlayerProfile HubAccounts::Create(const std::string& address, const std::string&
     profile.IsEmailVerified = true; // The code that signed it in came through that address.
     profile.PublicProfile = PublicProfileSummaryData{
         profile.VellowayId, kDefaultAvatar, IsValidName(displayName) ? displayName : GeneratedName(), {}};
-    m_Database.Write(
-        "INSERT INTO hub_accounts (id, address, friend_code, profile, skeleton) VALUES (?, ?, ?, "
-        "?, ?)",
-        {profile.VellowayId, address, profile.FriendCode,
-         StoredJson::Write(Json::ToValue(profile, HubReplies::kWire)), Addresses::SkeletonOf(address)});
+    m_Database.Write("INSERT INTO hub_accounts (id, address, friend_code, profile) VALUES (?, ?, ?, ?)",
+                     {profile.VellowayId, address, profile.FriendCode,
+                      StoredJson::Write(Json::ToValue(profile, HubReplies::kWire))});
     return profile;
 }
 

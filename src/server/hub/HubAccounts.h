@@ -35,9 +35,6 @@ public:
     /// The id of the address's account, without reading its profile.
     std::optional<std::string> IdOfAddress(const std::string& address);
     std::optional<PlayerProfile> FindByAddress(const std::string& address);
-    /// Another account whose address looks like this one (has its skeleton) without being it. Holds the
-    /// skeleton until the request's writes are committed, so that no look-alike is made meanwhile.
-    std::optional<std::string> LookAlikeOf(const std::string& address);
     /// The code as a player typed it: in any case, with spaces around it.
     std::optional<PlayerProfile> FindByFriendCode(std::string_view typed);
 
@@ -50,7 +47,7 @@ public:
     std::string AddressOf(const std::string& accountId);
     void Delete(const std::string& accountId);
 
-    /// 1 to 24 UTF-16 units, none of them a control or a format character (`Addresses::IsFitForAName`).
+    /// 1 to 24 UTF-16 units that others can read (`Addresses::IsFitForAName`).
     static bool IsValidName(std::string_view name);
     /// A child goes by one name until a parent allows another: the one its account has, or else `offered`.
     /// Nobody opts a child in to news or pushes.

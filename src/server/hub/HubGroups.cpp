@@ -57,7 +57,9 @@ std::string HubGroups::Create(const PlayerProfile& caller, const std::string& na
     if (Strings::IsBlank(name) || nameUnits > kMaxNameUnits)
         Refuse(HubErrorType::InvalidArguments, "A group's name has 1 to 32 characters");
     if (!Addresses::IsFitForAName(name))
-        Refuse(HubErrorType::InvalidArguments, "A group's name may hold no control or format character");
+        Refuse(
+            HubErrorType::InvalidArguments,
+            "A group's name shows a letter, a digit or a symbol, and holds no character that shows nothing");
     if (Strings::Utf16Length(description) > kMaxDescriptionUnits)
         Refuse(HubErrorType::InvalidArguments, "A group's description has at most 200 characters");
     const std::vector<std::string> members = Distinct(memberIds);

@@ -2,6 +2,10 @@
 
 #include "hub/core/values/HubResult.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 namespace Corvanta::Server {
 
 Response HubReplies::Failed(HubErrorType code, std::string_view message) {
@@ -11,6 +15,15 @@ Response HubReplies::Failed(HubErrorType code, std::string_view message) {
 
 Response HubReplies::Unstored() {
     return Failed(HubErrorType::ServerError, "The server cannot store anything just now");
+}
+
+std::string HubReplies::TryAgainIn(TimeSpan wait) {
+    if (wait <= TimeSpan{})
+        return "try again now";
+    const int seconds = int(std::ceil(wait.TotalSeconds()));
+    if (seconds < 120)
+        return fmt::format("try again in {0} second{1}", seconds, seconds == 1 ? "" : "s");
+    return fmt::format("try again in {0} minutes", (seconds + 59) / 60);
 }
 
 } // namespace Corvanta::Server

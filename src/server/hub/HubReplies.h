@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Json.h"
+#include "core/time/DateTime.h"
 #include "hub/core/values/HubError.h"
 #include "server/http/Router.h"
 
@@ -30,6 +31,10 @@ Response Failed(HubErrorType code, std::string_view message);
 
 /// What a request that wrote is told while nothing can be stored.
 Response Unstored();
+
+/// When a caller who has met a limit may try again, as a refusal ends: "try again in 40 seconds", in
+/// minutes from two on, "try again now" once the wait is over.
+std::string TryAgainIn(TimeSpan wait);
 
 } // namespace HubReplies
 } // namespace Corvanta::Server

@@ -355,10 +355,10 @@ Response HubService::SignIn(const PlayerProfile& profile, std::string token) {
     return HubReplies::Ok(result);
 }
 
-void HubService::RefuseLookAlike(const std::string& address) {
-    if (!m_Accounts.IdOfAddress(address) && m_Accounts.LookAlikeOf(address))
-        Refuse(HubErrorType::InvalidArguments,
-               "This address looks too much like another account's: check how it is spelt");
+void HubService::RefuseUnfit(const std::string& address) {
+    const auto parsed = Addresses::Parse(address);
+    if (parsed && !parsed->Unfit.empty() && !m_Accounts.IdOfAddress(address))
+        Refuse(HubErrorType::InvalidArguments, std::string(parsed->Unfit));
 }
 
 void HubService::AddLoginFunctions() {
@@ -378,7 +378,7 @@ void HubService::AddLoginFunctions() {
         const std::string address = Addresses::Canonical(args.EmailAddress);
         if (address.empty() || args.RemoteLoginCodeLength != EmailCodes::kLength)
             InvalidArguments();
-        RefuseLookAlike(address);
+        RefuseUnfit(address);
         const std::string place =
             m_EmailCodes.PlaceOf(address, call.Http.Network, call.Http.Header("lumorainstallationid"));
         // A known device's code is counted by the device, and in a share of its own; an account's other
@@ -405,7 +405,7 @@ void HubService::AddLoginFunctions() {
         const std::string address = Addresses::Canonical(args.Email);
         if (address.empty())
             InvalidArguments();
-        RefuseLookAlike(address);
+        RefuseUnfit(address);
         // A device that has signed in to the address before is counted apart from its network, so that a
         // stranger's guesses from there do not lock the owner out.
         const std::string installation = call.Http.Header("lumorainstallationid");

@@ -168,9 +168,9 @@ private:
                              const std::string& password);
     void ConfirmSignUp(const Passwords::Held& held);
 
-    /// Refuses an address that no account holds but that looks like one that another account does, so that
-    /// nobody makes an account that could be taken for another's.
-    void RefuseLookAlike(const std::string& address);
+    /// Refuses an address that is not fit for a new account (`Addresses::Address::Unfit`), unless an account
+    /// holds it already. Nothing but the address itself and its own account is read.
+    void RefuseUnfit(const std::string& address);
 
     void AddLoginFunctions();
     void AddRemoteCodeFunctions();

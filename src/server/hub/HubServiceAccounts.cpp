@@ -1,4 +1,4 @@
-// The hub's passwords, the pages that its mailed links lead to, and deleting an account.
+// The hub's passwords, the mails of its links, and deleting an account.
 #include "core/data/Bytes.h"
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
@@ -18,9 +18,9 @@ using AccountPages::Permission;
 using AccountPages::RunOut;
 using Lumora::Cloud::Shared::HubResult;
 
-constexpr const char* kReset = "reset";
-constexpr const char* kVerify = "verify";
-constexpr const char* kConsent = "consent";
+constexpr const char* kReset = AccountLinks::kReset;
+constexpr const char* kVerify = AccountLinks::kVerify;
+constexpr const char* kConsent = AccountLinks::kConsent;
 /// The kind of the links drawn for an unknown address, which no page opens.
 constexpr const char* kForNobody = "nobody";
 /// The mails of a password held for an address, for an address without an account and for one with an
@@ -32,7 +32,6 @@ constexpr const char* kWaitingForTheLink = "CheckEmail";
 constexpr const char* kOpenTheLink =
     "Open the link that was mailed to this address, and type the password there";
 constexpr TimeSpan kResetValidFor = TimeSpan::FromHours(1), kVerifyValidFor = TimeSpan::FromDays(7);
-constexpr size_t kLinkCodeLength = 64;
 
 [[noreturn]] void Refuse(HubErrorType code, std::string message) {
     throw HubFailure(code, std::move(message));
@@ -40,29 +39,14 @@ constexpr size_t kLinkCodeLength = 64;
 
 /// A caller who has guessed too often is told how long to wait, and no password is checked meanwhile.
 void RefuseWhileWaiting(TimeSpan wait) {
-    if (wait <= TimeSpan{})
-        return;
-    const int seconds = int(std::ceil(wait.TotalSeconds()));
-    if (seconds < 120)
-        Refuse(HubErrorType::ServerError, fmt::format("Too many wrong passwords: try again in {0} second{1}",
-                                                      seconds, seconds == 1 ? "" : "s"));
-    Refuse(HubErrorType::ServerError,
-           fmt::format("Too many wrong passwords: try again in {0} minutes", (seconds + 59) / 60));
-}
-
-/// A wait as a caller reads it: "a minute", "4 minutes", "30 seconds".
-std::string InWords(TimeSpan wait) {
-    const int seconds = std::max(1, int(std::ceil(wait.TotalSeconds())));
-    if (seconds < 60)
-        return fmt::format("{0} second{1}", seconds, seconds == 1 ? "" : "s");
-    const int minutes = (seconds + 59) / 60;
-    return minutes == 1 ? "a minute" : fmt::format("{0} minutes", minutes);
+    if (wait > TimeSpan{})
+        Refuse(HubErrorType::ServerError, "Too many wrong passwords: " + HubReplies::TryAgainIn(wait));
 }
 
 /// A network, or everybody, that has made its accounts for now is told when it may make another.
 [[noreturn]] void RefuseSignUps(TimeSpan wait) {
-    Refuse(HubErrorType::ServerError, fmt::format("Too many accounts were made: try again in {0}",
-                                                  InWords(std::max(wait, TimeSpan::FromMinutes(1)))));
+    Refuse(HubErrorType::ServerError, "Too many accounts were made: " +
+                                          HubReplies::TryAgainIn(std::max(wait, TimeSpan::FromSeconds(1))));
 }
 
 std::string Member(const Json::Object& body, std::string_view name) {
@@ -105,69 +89,6 @@ std::string LinkText(const std::string& purpose, const std::string& link) {
     return fmt::format("To confirm that this address is yours, open this link:\n\n{0}\n\nIf you did not "
                        "make a Corvanta account, ignore this mail.\n",
                        link);
-}
-
-// The pages: plain forms, with no script, that take their code from the link.
-
-/// A form's fields, from an application/x-www-form-urlencoded body.
-std::map<std::string, std::string> FieldsOf(const std::string& body) {
-    std::map<std::string, std::string> fields;
-    for (const std::string& pair : Strings::Split(body, "&")) {
-        const size_t equals = pair.find('=');
-        std::string name = pair.substr(0, equals), value = equals == pair.npos ? "" : pair.substr(equals + 1);
-        std::ranges::replace(name, '+', ' ');
-        std::ranges::replace(value, '+', ' ');
-        fields[Strings::UrlDecode(name)] = Strings::UrlDecode(value);
-    }
-    return fields;
-}
-
-bool IsLinkCode(const std::string& code) {
-    return code.size() == kLinkCodeLength &&
-           std::ranges::all_of(code, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-/// "https://host:port" of an address that may go on with a path.
-std::string OriginOf(const std::string& url) {
-    const size_t host = url.find("://");
-    return url.substr(0, host == url.npos ? url.npos : url.find('/', host + 3));
-}
-
-// A form that is not taken is answered as one that is: by a redirect (303) to its link's page, which shows
-// the mistake that its address names, so that Back after a later form that is taken finds a page and not a
-// form to send again.
-enum class Mistake { None, Length, Differ, Spent, Wrong, Empty, Wait };
-
-/// The names that the pages' addresses give the mistakes.
-struct MistakeName {
-    Mistake Kind;
-    std::string_view Name;
-};
-constexpr MistakeName kMistakeNames[] = {{Mistake::Length, "length"}, {Mistake::Differ, "differ"},
-                                         {Mistake::Spent, "spent"},   {Mistake::Wrong, "wrong"},
-                                         {Mistake::Empty, "empty"},   {Mistake::Wait, "wait"}};
-
-Response ToMistake(const std::string& purpose, const std::string& code, Mistake mistake) {
-    const auto named = std::ranges::find(kMistakeNames, mistake, &MistakeName::Kind);
-    return AccountPages::SeeOther(fmt::format("/account/{0}?c={1}&m={2}", purpose, code, named->Name));
-}
-
-/// The mistake that a page's address names; none for a name that is not one.
-Mistake MistakeOf(const Request& request) {
-    const auto named = std::ranges::find(kMistakeNames, request.QueryValue("m"), &MistakeName::Name);
-    return named == std::end(kMistakeNames) ? Mistake::None : named->Kind;
-}
-
-/// What the confirmation form says at its field for the mistake that its address names; empty for none.
-std::string ConfirmationMistake(Mistake mistake, bool isHeldPassword) {
-    switch (mistake) {
-    case Mistake::Wait: return "Too many wrong passwords: try again later.";
-    case Mistake::Empty: return isHeldPassword ? "Type the password that you chose." : "";
-    case Mistake::Wrong:
-        return isHeldPassword ? "This is not the password that was chosen."
-                              : "This is not the account's password.";
-    default: return "";
-    }
 }
 
 /// A child's permissions with every name present and refused.
@@ -322,33 +243,6 @@ void HubService::ConfirmSignUp(const Passwords::Held& held) {
     m_Passwords.ForgetHeld(held.Address);
 }
 
-void HubService::ConfirmHeldPassword(const Request& request, Router::Reply reply, const std::string& code,
-                                     const std::string& password) {
-    const auto link = LinkOf(kVerify, code);
-    const auto held = link ? m_Passwords.HeldFor(link->AccountId) : std::nullopt;
-    if (!held)
-        return reply(RunOut());
-    const std::string id = link->AccountId;
-    if (password.empty())
-        return reply(ToMistake(kVerify, code, Mistake::Empty));
-    if (PasswordWait(id, request.Network) > TimeSpan{})
-        return reply(ToMistake(kVerify, code, Mistake::Wait));
-    CheckPassword({request.Path, std::move(reply)}, id, request.Network, held->Hash, password,
-                  [this, code](bool isRight) {
-                      if (!isRight)
-                          return ToMistake(kVerify, code, Mistake::Wrong);
-                      // The same form, sent twice, may have used the link while this one was checked.
-                      const auto redeemed = m_Links.Redeem(kVerify, code);
-                      const auto confirmed = redeemed ? m_Passwords.HeldFor(*redeemed) : std::nullopt;
-                      if (confirmed)
-                          ConfirmSignUp(*confirmed);
-                      else if (const auto now = LinkOf(kVerify, code);
-                               !now || now->State != AccountLinks::State::Used)
-                          return RunOut();
-                      return AccountPages::SeeOther("/account/verify?c=" + code);
-                  });
-}
-
 void HubService::AddPasswordFunctions() {
     // A known address signs in with its password; an unknown one makes an account that waits for its
     // address to be confirmed.
@@ -378,7 +272,7 @@ void HubService::AddPasswordFunctions() {
             if (const TimeSpan wait = m_SignInsByAccount.WaitFor(account); wait > TimeSpan{}) {
                 m_WrongPasswordsByNetwork.Fail(call.Http.Network);
                 Refuse(HubErrorType::ServerError,
-                       fmt::format("This account has signed in too often: try again in {0}", InWords(wait)));
+                       "This account has signed in too often: " + HubReplies::TryAgainIn(wait));
             }
             return CheckPassword(later, account, call.Http.Network, password, [this, account](bool isRight) {
                 const auto signingIn = m_Accounts.Find(account);
@@ -390,7 +284,7 @@ void HubService::AddPasswordFunctions() {
         }
         if (!Passwords::IsAcceptable(password))
             Refuse(HubErrorType::InvalidArguments, "A password has 6 to 128 characters");
-        RefuseLookAlike(address);
+        RefuseUnfit(address);
         // The game's asking again while its player opens the link is neither a sign-up nor mailed.
         const Json::Value* email = wrapper->get_object().if_contains("ContinueWithEmailArgs");
         if (email && email->is_object() && Member(email->get_object(), "Trace") == kWaitingForTheLink)
@@ -431,178 +325,6 @@ void HubService::AddPasswordFunctions() {
         Add(name, [](const Call&) -> Response {
             Refuse(HubErrorType::NotSupportedOnThisPlatform, "Web sign-in is not offered by this server");
         });
-}
-
-void HubService::AddAccountPages() {
-    // A link's page says what became of it: Refresh, Back or a second press shows what was done, not an
-    // error. Only a live link goes on to its form.
-    using Done = Response (*)(const std::string& address);
-    const auto outcome = [](const std::optional<AccountLinks::Link>& link,
-                            Done done) -> std::optional<Response> {
-        if (!link)
-            return RunOut();
-        if (link->State == AccountLinks::State::Used)
-            return done(link->Address);
-        if (link->State == AccountLinks::State::Replaced)
-            return AccountPages::Replaced();
-        return std::nullopt;
-    };
-
-    // A spent link's page says so, and which of its passwords counts, to whoever sent it another.
-    m_Router.Add("GET", "/account/reset", [this, outcome](const Request& request) {
-        const std::string code = request.QueryValue("c");
-        const Mistake mistake = MistakeOf(request);
-        const auto link = LinkOf(kReset, code);
-        if (link && link->State == AccountLinks::State::Used && mistake == Mistake::Spent)
-            return AccountPages::PasswordSpent(link->Address);
-        if (auto page = outcome(link, AccountPages::PasswordSet))
-            return std::move(*page);
-        const auto problem = mistake == Mistake::Length   ? AccountPages::PasswordProblem::Length
-                             : mistake == Mistake::Differ ? AccountPages::PasswordProblem::Differ
-                                                          : AccountPages::PasswordProblem::None;
-        return AccountPages::PasswordForm(KeyOf(kReset, code), link->Address, problem);
-    });
-    // A held password's link asks for that password; an account's link asks for the account's.
-    m_Router.Add("GET", "/account/verify", [this, outcome](const Request& request) {
-        const std::string code = request.QueryValue("c");
-        const Mistake mistake = MistakeOf(request);
-        const auto link = LinkOf(kVerify, code);
-        if (auto page = outcome(link, AccountPages::Verified))
-            return std::move(*page);
-        if (m_Accounts.Find(link->AccountId))
-            return AccountPages::VerifyForm(KeyOf(kVerify, code), link->Address,
-                                            ConfirmationMistake(mistake, false));
-        if (m_Passwords.HeldFor(link->AccountId))
-            return AccountPages::HeldPasswordForm(KeyOf(kVerify, code), link->Address,
-                                                  ConfirmationMistake(mistake, true));
-        return RunOut();
-    });
-
-    // The pages' passwords are worked out on the hashing pool, as the API's are, and never on the thread
-    // that serves every request.
-    AddPageForm("/account/reset", [this, outcome](const Request& request, Router::Reply reply) {
-        auto fields = FieldsOf(request.Body);
-        RefuseCrossSite(request, kReset, fields);
-        const std::string code = fields["c"], password = fields["password"];
-        // A link that has set its password sets no other: the one sent with it first counts.
-        const auto spent = [this, outcome, code] {
-            const auto now = LinkOf(kReset, code);
-            if (now && now->State == AccountLinks::State::Used)
-                return ToMistake(kReset, code, Mistake::Spent);
-            return outcome(now, AccountPages::PasswordSet).value_or(RunOut());
-        };
-        const auto link = LinkOf(kReset, code);
-        if (!link || link->State != AccountLinks::State::Live)
-            return reply(spent());
-        if (!Passwords::IsAcceptable(password))
-            return reply(ToMistake(kReset, code, Mistake::Length));
-        if (password != fields["repeat"])
-            return reply(ToMistake(kReset, code, Mistake::Differ));
-        OnHashingPool<std::string>(
-            {request.Path, std::move(reply)}, request.Network, "reset " + code,
-            [password] { return Passwords::Hash(password); },
-            [this, spent, code](const std::string& hash) {
-                // The same form, sent twice, may have used the link while this one hashed.
-                const auto account = m_Links.Redeem(kReset, code);
-                if (!account)
-                    return spent();
-                m_Passwords.Store(*account, hash);
-                EndSignIns(*account);
-                return AccountPages::SeeOther("/account/reset?c=" + code);
-            });
-    });
-
-    // Whoever opens the link holds the address, but not necessarily the password: somebody else may have
-    // set it. The password typed here keeps it and the account's sign-ins; without it both end, as a
-    // code sign-in ends them, and the owner signs in by code.
-    AddPageForm("/account/verify", [this, outcome](const Request& request, Router::Reply reply) {
-        auto fields = FieldsOf(request.Body);
-        RefuseCrossSite(request, kVerify, fields);
-        const std::string code = fields["c"], password = fields["password"];
-        const auto link = LinkOf(kVerify, code);
-        if (auto page = outcome(link, AccountPages::Verified))
-            return reply(std::move(*page));
-        const std::string owner = link->AccountId, address = link->Address;
-        if (!m_Accounts.Find(owner))
-            return ConfirmHeldPassword(request, std::move(reply), code, password);
-        const auto confirm = [this, outcome, code, owner](bool keepsSignIns) {
-            if (!m_Links.Redeem(kVerify, code))
-                return outcome(LinkOf(kVerify, code), AccountPages::Verified).value_or(RunOut());
-            auto profile = m_Accounts.Find(owner);
-            if (!profile)
-                return RunOut();
-            if (!keepsSignIns) {
-                m_Passwords.Remove(owner);
-                EndSignIns(owner);
-            }
-            profile->IsEmailVerified = true;
-            m_Accounts.Save(*profile);
-            return AccountPages::SeeOther("/account/verify?c=" + code);
-        };
-        if (password.empty())
-            return reply(confirm(false));
-        if (PasswordWait(owner, request.Network) > TimeSpan{})
-            return reply(ToMistake(kVerify, code, Mistake::Wait));
-        CheckPassword({request.Path, std::move(reply)}, owner, request.Network, password,
-                      [code, confirm](bool isRight) {
-                          if (!isRight)
-                              return ToMistake(kVerify, code, Mistake::Wrong);
-                          return confirm(true);
-                      });
-    });
-
-    // A browser that comes to the server itself, or to a page that is not there, is told so in the pages'
-    // look.
-    m_Router.Add("GET", "/", [](const Request&) { return AccountPages::Home(); });
-    // What the router refuses on its own, a browser sees in the same look.
-    m_Router.SetRefusalPage([](const std::string& path, Status status) -> std::optional<Response> {
-        if (path != "/" && path != "/favicon.ico" && path != "/account" && !path.starts_with("/account/"))
-            return std::nullopt;
-        if (status == Status::MethodNotAllowed)
-            return AccountPages::Refused(status, "This cannot be done here",
-                                         "This page only opens, and its form only sends. Open the link in "
-                                         "Corvanta's mail as it stands.");
-        if (status == Status::PayloadTooLarge)
-            return AccountPages::Refused(
-                status, "This form is too large",
-                "Nothing was changed. Go back, and send the form as the page gives it.");
-        return AccountPages::Refused(status, "There is no such page",
-                                     "Open the link in Corvanta's mail as it stands.");
-    });
-    m_Router.AddFallback("/account/", [](const Request&) {
-        return AccountPages::Refused(Status::NotFound, "There is no such page",
-                                     "Open the link in Corvanta's mail as it stands.");
-    });
-}
-
-std::optional<AccountLinks::Link> HubService::LinkOf(const std::string& purpose, const std::string& code) {
-    return IsLinkCode(code) ? m_Links.Find(purpose, code) : std::nullopt;
-}
-
-AccountPages::FormKey HubService::KeyOf(const std::string& purpose, const std::string& code) const {
-    return {code, m_Outbox.Signed("form " + purpose + " " + code)};
-}
-
-void HubService::RefuseCrossSite(const Request& request, const std::string& purpose,
-                                 const std::map<std::string, std::string>& fields) const {
-    // The token is the page's own: a form elsewhere cannot know it. Browsers send `Sec-Fetch-Site` and a
-    // real `Origin` only to secure origins, so over plain http, as in a household, the page's own form
-    // comes with neither, or with the origin "null" under the pages' "no-referrer"; what a browser does
-    // name must be this server.
-    const std::string site = request.Header("sec-fetch-site");
-    const std::string origin = request.Header("origin");
-    const auto token = fields.find("t");
-    const auto code = fields.find("c");
-    const bool isOwnForm = token != fields.end() && code != fields.end() &&
-                           Bytes::SecretsEqual(token->second, KeyOf(purpose, code->second).Token);
-    const bool isNamedElsewhere =
-        (!site.empty() && site != "same-origin" && site != "none") ||
-        (!origin.empty() && origin != "null" && origin != BaseOf(request) && origin != OriginOf(m_PublicUrl));
-    if (!isOwnForm || isNamedElsewhere)
-        throw Refusal(AccountPages::Refused(
-            Status::Forbidden, "This form came from another site",
-            "Corvanta takes this form only from its own page, so nothing was changed. Open the link in "
-            "Corvanta's mail again, and send the form from the page that it opens."));
 }
 
 void HubService::AddDeletionFunctions() {
@@ -731,49 +453,6 @@ void HubService::AddConsentFunctions() {
             m_Accounts.Save(caller);
             return Json::Object{{"Success", MailLink(request, caller, parent, kConsent)}};
         });
-}
-
-void HubService::AddConsentPage() {
-    // The parent's link stays good until it runs out, or the child names another parent or asks for a new
-    // mail: the parent may look again at what was granted, and change it.
-    const auto childOf = [this](const AccountLinks::Link& link) -> std::optional<PlayerProfile> {
-        auto profile = m_Accounts.Find(link.AccountId);
-        if (!profile || !profile->ChildPermissions)
-            return std::nullopt;
-        return profile;
-    };
-
-    m_Router.Add("GET", "/account/consent", [this, childOf](const Request& request) {
-        const std::string code = request.QueryValue("c");
-        const auto link = LinkOf(kConsent, code);
-        const auto child = link ? childOf(*link) : std::nullopt;
-        if (!child)
-            return RunOut();
-        if (link->State != AccountLinks::State::Live)
-            return AccountPages::Replaced();
-        const std::string name = child->PublicProfile ? child->PublicProfile->DisplayName : "";
-        return AccountPages::ConsentForm(KeyOf(kConsent, code), link->Address, name, *child->ChildPermissions,
-                                         request.QueryValue("saved") == "1");
-    });
-
-    m_Router.Add("POST", "/account/consent", [this, childOf](const Request& request) {
-        auto fields = FieldsOf(request.Body);
-        RefuseCrossSite(request, kConsent, fields);
-        const std::string& code = fields["c"];
-        const auto link = LinkOf(kConsent, code);
-        auto child = link ? childOf(*link) : std::nullopt;
-        if (!child)
-            return RunOut();
-        if (link->State != AccountLinks::State::Live)
-            return AccountPages::Replaced();
-        for (const Permission& permission : kPermissions)
-            child->ChildPermissions->Permissions[permission.Name] =
-                permission.IsFilter() ? !fields.contains(AccountPages::UnfilteredField(permission))
-                                      : permission.IsAsked() && fields.contains(permission.Name);
-        child->ChildPermissions->ParentHasAnswered = true;
-        m_Accounts.Save(*child);
-        return AccountPages::SeeOther("/account/consent?c=" + code + "&saved=1");
-    });
 }
 
 } // namespace Corvanta::Server

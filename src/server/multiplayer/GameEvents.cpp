@@ -141,10 +141,11 @@ bool GameEvents::IsCommand(std::string_view data) {
 
 namespace {
 
-/// The time named, or the server's when the named one is too far from it.
-DateTime Bounded(DateTime named, DateTime now) {
-    const TimeSpan offset = named > now ? named - now : now - named;
-    return offset > GameEvents::kMaxNamedTimeOffset ? now : named;
+/// The time named, or the server's when the named one is outside the bounds around it: a turn's start is
+/// never later than the server took it, and no move is named much earlier.
+DateTime Bounded(DateTime named, DateTime now, bool isStart) {
+    const TimeSpan latest = isStart ? TimeSpan() : GameEvents::kMaxNamedTimeOffset;
+    return named > now + latest || named < now - GameEvents::kMaxNamedTimeEarly ? now : named;
 }
 
 } // namespace
@@ -152,7 +153,7 @@ DateTime Bounded(DateTime named, DateTime now) {
 GameEvents::ReadEvent::ReadEvent(const NetworkGameEvent& event, const std::string& senderId) {
     // Taken as received: each device counts a turn's time from the times that its moves name.
     const DateTime now = Clock::UtcNow();
-    m_Stored = {event.GameId, Bounded(event.TimestampUtc, now), senderId, {}, event.EventId};
+    m_Stored = {event.GameId, Bounded(event.TimestampUtc, now, false), senderId, {}, event.EventId};
     try {
         if (event.Data.size() > kMaxMoveSize)
             throw MissingGameEventDataException(
@@ -161,10 +162,15 @@ GameEvents::ReadEvent::ReadEvent(const NetworkGameEvent& event, const std::strin
         const Log::Muted muted;
         try {
             const std::shared_ptr<GameCommand> command = CommandJson::Read(event.Data);
-            if (auto* start = dynamic_cast<TurnStartCommand*>(command.get()))
-                start->m_CommandTime = Bounded(start->m_CommandTime, now);
+            DateTime* start = nullptr;
+            if (auto* turn = dynamic_cast<TurnStartCommand*>(command.get()))
+                start = &turn->m_CommandTime;
             else if (auto* first = dynamic_cast<InitialTurnStartCommand*>(command.get()))
-                first->m_CommandTime = Bounded(first->m_CommandTime, now);
+                start = &first->m_CommandTime;
+            if (start) {
+                *start = Bounded(*start, now, true);
+                m_Stored.TimestampUtc = Bounded(event.TimestampUtc, now, true);
+            }
             m_Command = command;
         } catch (const Json::Exception& error) {
             // A text that the rules read is one of the commands, so its type is read apart only to say why

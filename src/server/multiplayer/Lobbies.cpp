@@ -8,6 +8,7 @@
 #include "multiplayer/records/GameSetupInformation.h"
 #include "multiplayer/records/LobbyUserData.h"
 #include "multiplayer/records/service/PlexorException.h"
+#include "server/multiplayer/RecordBounds.h"
 
 namespace Corvanta::Server {
 namespace {
@@ -17,6 +18,14 @@ constexpr int kRoomCodeDraws = 1000;
 void RequireObject(const Json::Value& data) {
     if (!data.is_object())
         throw MissingUserDataException();
+}
+
+/// A member's record, as the lobby takes it: its texts go into the game's creation, which holds them to the
+/// same bounds.
+void RequireRecord(const Json::Value& data) {
+    RequireObject(data);
+    if (const std::string broken = RecordBoundBroken(data); !broken.empty())
+        throw PlexorException(broken);
 }
 
 void RequireManager(const Caller& caller, const Lobby& lobby) {
@@ -237,7 +246,7 @@ std::vector<LobbyInfo> Lobbies::ListOwn(const Caller& caller,
 LobbyInfo Lobbies::Create(const Caller& caller, const PlayerCreatesLobbyArgs& args) {
     RequireSelf(caller, args.UserId);
     RequireSelf(caller, args.LobbyOwnerId);
-    RequireObject(args.UserData);
+    RequireRecord(args.UserData);
     RequireObject(args.LobbyData);
     if (args.LobbyVisibility != LobbyVisibility::OpenToPublic &&
         args.LobbyVisibility != LobbyVisibility::InviteOnly)
@@ -264,7 +273,7 @@ LobbyInfo Lobbies::Create(const Caller& caller, const PlayerCreatesLobbyArgs& ar
 
 LobbyInfo Lobbies::Join(const Caller& caller, const PlayerJoinsLobbyArgs& args) {
     Lobby lobby = Load(args.GameId);
-    RequireObject(args.UserData);
+    RequireRecord(args.UserData);
     if (IsComputerId(args.UserId))
         RequireManager(caller, lobby);
     else
@@ -327,7 +336,7 @@ LobbyInfo Lobbies::Replace(const Caller& caller, const PlayerLeavesGameAndReplac
     Lobby lobby = LoadAsMember(caller, args.GameId);
     if (!lobby.IsMember(args.UserId))
         throw UserNotFoundInLobbyException();
-    RequireObject(args.AiUserData);
+    RequireRecord(args.AiUserData);
     if (!IsComputerId(args.AiId) || lobby.IsMember(args.AiId))
         throw PlexorException("A replacement needs a computer player's id of its own");
     // A seat goes to the computer at its own player's word; at an online table, also at another's for a
@@ -337,6 +346,17 @@ LobbyInfo Lobbies::Replace(const Caller& caller, const PlayerLeavesGameAndReplac
         throw PlexorException("Only its own player hands this seat to the computer");
 
     RequireSameSeat(lobby, args.UserId, args.AiUserData);
+    // The results count a seat handed over as its player's resignation, and nobody is away from a game that
+    // is over: its seats stay as they played it to its end.
+    if (!lobby.IsWaiting() && m_IsOver(args.GameId))
+        throw PlexorException("The game's moves have ended it: its seats stay as they played it");
+    // The owner's device creates the game at once; handed over by another before the others' turns of the
+    // round robin, her creation would find her gone, and his own would make the game with his seed.
+    if (args.UserId != caller.UserId && lobby.StartedAt && lobby.StartedAs &&
+        args.UserId == lobby.StartedAs->LobbyOwnerId && Clock::UtcNow() < *lobby.StartedAt + kCreationDelay &&
+        m_Store.EventCount(args.GameId) == 0)
+        throw PlexorException("The owner's device creates the game: she is away only once the others' turns "
+                              "to create it have come");
 
     lobby.Replace(args.UserId, args.AiId, args.AiUserData);
     lobby.HandedOverBy[args.AiId] = caller.UserId;
@@ -366,7 +386,7 @@ LobbyInfo Lobbies::UpdateSeat(const Caller& caller, const PlayerUpdatesUserDataA
     Json::Value* seat = lobby.Info.UserData.Find(args.UserId);
     if (!seat)
         throw UserNotFoundInLobbyException();
-    RequireObject(args.UserData);
+    RequireRecord(args.UserData);
     RequirePlace(lobby, args.UserId, args.UserData);
     if (!lobby.IsManagedBy(caller.UserId))
         RequireFreeSeat(lobby, args.UserId, args.UserData);
@@ -385,7 +405,7 @@ LobbyInfo Lobbies::UpdateSeats(const Caller& caller, const PlayerUpdatesAllUserD
     for (const auto& [userId, data] : args.UserData) {
         if (!lobby.IsMember(userId) || (userId != caller.UserId && !lobby.IsManagedBy(caller.UserId)))
             continue;
-        RequireObject(data);
+        RequireRecord(data);
         RequirePlace(lobby, userId, data);
         if (!lobby.IsManagedBy(caller.UserId))
             RequireFreeSeat(lobby, userId, data);

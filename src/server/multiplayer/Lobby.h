@@ -40,6 +40,11 @@ struct Lobby {
 BOOST_DESCRIBE_STRUCT(Lobby, (),
                       (Info, Ttl, PlayerLimit, BlockedByMember, HandedOverBy, StartedAs, StartedAt))
 
+// The devices' round robin of the game's creation: the owner's device sends it at once, any other seat's
+// once the owner's has not, 3 s and then a second for each seat number after the start.
+inline constexpr TimeSpan kCreationDelay = TimeSpan::FromSeconds(3),
+                          kCreationInterval = TimeSpan::FromSeconds(1);
+
 inline bool IsComputerId(std::string_view userId) {
     return userId.starts_with("AI_");
 }

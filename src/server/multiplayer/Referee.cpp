@@ -118,10 +118,6 @@ void RequireForcedMove(const GameState& state, const GameCommand& command) {
         refuse("a claim, tickets, a station or a pass");
 }
 
-// The devices' round robin of the creation: the owner's device sends it at once, any other seat's once
-// the owner's has not, 3 s and then a second for each seat number after the start.
-constexpr TimeSpan kCreationDelay = TimeSpan::FromSeconds(3), kCreationInterval = TimeSpan::FromSeconds(1);
-
 /// The lobby's owner as it started creates the game, and another person seated at the start only in their
 /// turn of the round robin, by the server's clock, whoever has been handed to the computer since (a member
 /// who hands the owner's seat over becomes the owner, not its creator); earlier, the creation is answered as
@@ -226,24 +222,30 @@ void CheckCreation(const Caller& caller, const Lobby& lobby, const GameCommand& 
 
 /// `isForAnother` is true for a move sent in another seat's place, as the computer players' and the forced
 /// ones are, which an honest device may send after another's took the turn: those are answered as a number
-/// already taken.
-void CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holders, const GameState& state,
+/// already taken. Gives whether the move is a forced one made in the place of a seat whose time has run out.
+bool CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holders, const GameState& state,
                  const Learned& learned, const GameCommand& command, bool isForAnother) {
     const bool isOwner = caller.UserId == lobby.Info.LobbyOwnerId;
     const bool isCompanion = state.LobbyData && state.LobbyData->IsCompanionApp();
     if (As<CreateGameCommand>(command))
-        return; // The rules ignore it.
+        return false; // The rules refuse it.
     if (As<CompanionAppShowVictoryScreenCommand>(command) || As<UpdatePlayerStatusCommand>(command)) {
         if (!isOwner)
             throw PlexorException("Only the lobby's owner sends this");
-        return;
+        // The rules would add a record of anybody else to the game's lobby, a second holder of its seat on
+        // every device.
+        const auto* update = As<UpdatePlayerStatusCommand>(command);
+        if (update && update->m_LobbyUserData && state.LobbyData &&
+            !state.LobbyData->UserData.contains(update->m_LobbyUserData->UserId))
+            throw PlexorException("A record in a move is of a member of the game");
+        return false;
     }
     const std::optional<PlayerIdType> seat = SeatOfCommand(command, state);
     if (!seat)
         throw PlexorException("The move names no seat");
     if (*seat == PlayerIdType::Spectator) {
         if (isOwner && isCompanion)
-            return;
+            return false;
         throw PlexorException("Only a phones' table's shared screen moves as the spectator");
     }
     const bool isSeat = *seat >= PlayerIdType::Player1 && *seat <= PlayerIdType::Player5;
@@ -251,13 +253,13 @@ void CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holder
     if (!holder)
         throw PlexorException(fmt::format("Nobody holds seat {0}", *seat));
     if (*holder == caller.UserId)
-        return;
+        return false;
     // The shared screen plays for every seat of its table, and the owner's device runs the computer players.
     if (isOwner && (isCompanion || IsComputerId(*holder)))
-        return;
+        return false;
     if (IsOverdue(state, learned, command, *seat)) {
         RequireForcedMove(state, command);
-        return;
+        return true;
     }
     if (!isForAnother)
         throw PlexorException(fmt::format("Seat {0} is another player's", *seat));
@@ -297,12 +299,11 @@ void CheckTurnFlow(const GameState& state, const GameCommand& command) {
         throw PlexorException("The turn has not started: its start comes first");
 }
 
-/// A member's record in a move holds a name no longer than a name may be.
-void CheckNames(const GameCommand& command) {
+/// A member's record in a move holds no text longer than its bound, as a lobby takes them.
+void CheckRecords(const GameCommand& command) {
     const auto check = [](const LobbyUserData& member) {
-        if (Strings::Utf16Length(member.DisplayName) > Referee::kMaxNameUnits)
-            throw PlexorException(
-                fmt::format("A member's name is at most {0} characters long", Referee::kMaxNameUnits));
+        if (const std::string broken = RecordBoundBroken(member); !broken.empty())
+            throw PlexorException(broken);
     };
     if (const auto* creation = As<CreateGameCommand>(command); creation && creation->m_LobbyData) {
         for (const auto& [userId, member] : creation->m_LobbyData->UserData)
@@ -314,16 +315,116 @@ void CheckNames(const GameCommand& command) {
         check(*update->m_LobbyUserData);
 }
 
+/// What a move may change of the game: all that the rules play by, but the reason of the last refusal,
+/// which a move that they take clears. A member's record is not in it: a record's move is compared apart.
+struct Position {
+    GamePosition Plain;
+    std::string LastPlacedSouvenirNode;
+    int PreReplenishCardCount = 0;
+
+    explicit Position(const GameState& state)
+        : Plain(state),
+          LastPlacedSouvenirNode(state.LastPlacedSouvenirNode),
+          PreReplenishCardCount(state.PreReplenishCardCount) {}
+
+    /// Compared with the state as it is, with no copy of it: a move's check takes one. The reason of the last
+    /// refusal is the one member that a move may change and still leave the game as it was.
+    bool IsStill(GameState& state) {
+        std::swap(Plain.ErrorDescription, state.ErrorDescription);
+        const bool isSame = Plain == static_cast<const GamePosition&>(state) &&
+                            LastPlacedSouvenirNode == state.LastPlacedSouvenirNode &&
+                            PreReplenishCardCount == state.PreReplenishCardCount;
+        std::swap(Plain.ErrorDescription, state.ErrorDescription);
+        return isSame;
+    }
+};
+
+/// A move that the rules take and that leaves the game as it was would be stored and played by every device
+/// for nothing, and it would put off the limit of the next turn's start. One that a device's own flow or
+/// timer sends again when another device made it first (a seat's readiness or its first tickets once the
+/// game has had them, the victory screen once shown, a record as the game holds it) is answered as a move
+/// already made, which a device takes as routine; any other is refused.
+[[noreturn]] void RefuseUnchanged(const GameCommand& command, const GameState& state) {
+    const auto* choice = As<ChooseInitialDestinationTicketsCommand>(command);
+    if (As<InitialTurnStartCommand>(command) || As<CompanionAppShowVictoryScreenCommand>(command) ||
+        As<UpdatePlayerStatusCommand>(command) ||
+        (choice && state.GetPlayerGameState(choice->m_PlayerId) &&
+         state.IsInitialTicketsChosen.GetData(choice->m_PlayerId)))
+        throw ConflictingGameEventIdException(
+            "The game has had this move already, and it changes nothing now");
+    throw PlexorException("The move changes nothing of the game");
+}
+
+/// Whether the rules may take the move and leave the game as it was: a turn's moves, and the souvenirs'
+/// placing, change it whenever they are taken (a card, a track, tickets, a station or the turn itself moves
+/// on), and a turn starts once, so only the game's flow's own moves are compared, and a record apart.
+bool MayChangeNothing(const GameCommand& command) {
+    return !IsTurnMove(command) && !As<TurnStartCommand>(command) && !As<PlaceSouvenirCommand>(command) &&
+           !As<UpdatePlayerStatusCommand>(command);
+}
+
+/// A record that the game's lobby holds as it is.
+bool IsKnownRecord(const GameCommand& command, const GameState& state) {
+    const auto* update = As<UpdatePlayerStatusCommand>(command);
+    if (!update || !update->m_LobbyUserData || !state.LobbyData)
+        return false;
+    const LobbyUserData* known = state.LobbyData->UserData.Find(update->m_LobbyUserData->UserId);
+    return known && *known == *update->m_LobbyUserData;
+}
+
+/// The part of the game's bound that a move spends: its seat's, or the table's for a move of no seat.
+constexpr size_t kTablePart = 0, kReserve = Referee::kParts;
+
+size_t PartOf(const GameCommand& command, const GameState& state) {
+    const std::optional<PlayerIdType> seat = SeatOfCommand(command, state);
+    return seat && *seat >= PlayerIdType::Player1 && *seat <= PlayerIdType::Player5 ? size_t(*seat)
+                                                                                    : kTablePart;
+}
+
+std::string NameOfPart(size_t part) {
+    return part == kTablePart ? std::string("The table") : fmt::format("Seat {0}", PlayerIdType(part));
+}
+
 GameEventData EventOf(const NetworkGameEvent& event, std::shared_ptr<const GameCommand> command) {
     return {event.GameId, event.UserId, event.TimestampUtc, std::move(command), event.EventId};
 }
 
+/// What the moves counted in one part of the game's bound have spent of it.
+struct Spent {
+    size_t Moves = 0, Text = 0;
+
+    bool HasRoom(size_t part, size_t textSize) const {
+        const bool isReserve = part == kReserve;
+        return Moves < (isReserve ? Referee::kReserveMoves : Referee::kPartMoves) &&
+               Text + textSize <= (isReserve ? Referee::kReserveText : Referee::kPartText);
+    }
+    void Add(size_t textSize) {
+        ++Moves;
+        Text += textSize;
+    }
+};
+using Parts = std::array<Spent, Referee::kParts + 1>;
+
 /// Executes a stored move as every device executes it, refusals and all: one that cannot be read or
-/// executed is passed over, as a device's replay passes it.
-void Replay(GameState& state, const NetworkGameEvent& event) {
+/// executed is passed over, as a device's replay passes it. With `spent`, counts it in the part of the game's
+/// bound that the referee counted it in when it took it: its own while that has room, else the reserve.
+void Replay(GameState& state, const NetworkGameEvent& event, Parts* spent = nullptr) {
+    std::shared_ptr<const GameCommand> command;
+    try {
+        command = CommandJson::Read(event.Data);
+    } catch (const std::exception&) {
+    }
+    if (spent) {
+        size_t part = event.EventId == 0 || !command ? kReserve : PartOf(*command, state);
+        if (part != kReserve && !(*spent)[part].HasRoom(part, event.Data.size()))
+            part = kReserve;
+        (*spent)[part].Add(event.Data.size());
+    }
+    if (!command)
+        return;
     try {
         state.ErrorDescription.clear();
-        state.UpdateGameState(EventOf(event, CommandJson::Read(event.Data)));
+        state.UpdateGameState(EventOf(event, std::move(command)));
     } catch (const std::exception&) {
     }
 }
@@ -335,6 +436,7 @@ struct Referee::Game {
     Learned Times;
     int EventCount = 0;
     size_t Text = 0;        ///< The length of its moves' texts.
+    Parts Spent;            ///< By part: the table's, each seat's, then the reserve.
     bool IsCreated = false; ///< Its first move created a game that the rules run.
     std::string LobbyRecord;
     int64_t LobbyRevision = LobbyStore::kNoRevision;
@@ -363,19 +465,27 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
     if (size_t(game.EventCount) >= kMaxMoves || game.Text + event.Data.size() > kMaxGameText)
         throw PlexorException(
             fmt::format("A game holds at most {0} moves, of {1} characters in all", kMaxMoves, kMaxGameText));
-    CheckNames(*command);
+    CheckRecords(*command);
+    bool isForOverdue = false;
     if (event.EventId == 0)
         CheckCreation(caller, game.Seats, *command);
     else if (!game.IsCreated)
         throw PlexorException("The game was never created by the rules, and takes no moves");
     else {
-        CheckSender(caller, game.Seats, game.SeatHolders, game.State, game.Times, *command, isForAnother);
+        isForOverdue =
+            CheckSender(caller, game.Seats, game.SeatHolders, game.State, game.Times, *command, isForAnother);
         CheckTurnFlow(game.State, *command);
     }
 
     GameState& state = game.State;
+    const size_t account = Account(game, event, *command, isForOverdue);
+    if (IsKnownRecord(*command, state))
+        RefuseUnchanged(*command, state);
+    std::optional<Position> before;
+    if (event.EventId != 0 && MayChangeNothing(*command))
+        before.emplace(state);
     bool isKept = true;
-    const GameCommand* executed = command.get();
+    const std::shared_ptr<const GameCommand> executed = command;
     if (const std::string refusal = TryMove(state, EventOf(event, std::move(command)), isKept);
         !refusal.empty()) {
         // A refusal is undone, so that a flood of refused moves costs no replay of the game; only a move that
@@ -384,15 +494,41 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
             Forget(event.GameId);
         throw PlexorException(fmt::format("The rules refuse this move: {0}", refusal));
     }
-    Note(game, executed, event.EventId);
+    if (before && before->IsStill(state)) {
+        state.ForgetLastEvent();
+        state.ErrorDescription = before->Plain.ErrorDescription;
+        RefuseUnchanged(*executed, state);
+    }
+    Note(game, executed.get(), event.EventId);
     if (event.EventId == 0)
         game.IsCreated = state.LobbyData != nullptr;
-    Count(game, event.GameId, event.Data.size());
+    Count(game, event.GameId, account, event.Data.size());
 }
 
-void Referee::Count(Game& game, const std::string& gameId, size_t textSize) {
+// A seat that has spent its part refuses only its own further moves; the reserve keeps the game going to
+// its end for everybody else.
+size_t Referee::Account(const Game& game, const NetworkGameEvent& event, const GameCommand& command,
+                        bool isForOverdue) {
+    const size_t size = event.Data.size();
+    const size_t part = event.EventId == 0 ? kReserve : PartOf(command, game.State);
+    if (part != kReserve && game.Spent[part].HasRoom(part, size))
+        return part;
+    const bool mayDrawOnReserve =
+        event.EventId == 0 || isForOverdue || As<CompanionAppShowVictoryScreenCommand>(command);
+    if (mayDrawOnReserve && game.Spent[kReserve].HasRoom(kReserve, size))
+        return kReserve;
+    if (part == kReserve)
+        throw PlexorException("The game has no room left for its creation");
+    throw PlexorException(fmt::format(
+        "{0} has spent its part of the game, {1} moves of {2} characters in all: only the moves that keep "
+        "the game going are taken for it now",
+        NameOfPart(part), kPartMoves, kPartText));
+}
+
+void Referee::Count(Game& game, const std::string& gameId, size_t account, size_t textSize) {
     ++game.EventCount;
     game.Text += textSize;
+    game.Spent[account].Add(textSize);
     m_Database.AfterCommit(
         [this, gameId](bool isDurable) {
             if (isDurable)
@@ -434,7 +570,9 @@ std::vector<NetworkGameEvent> Referee::Settle(const std::string& gameId, const s
             throw std::logic_error("A seat's readiness was refused: " + refusal);
         }
         Note(*game, ready.get(), event.EventId);
-        Count(*game, gameId, event.Data.size());
+        const size_t part = size_t(seat);
+        Count(*game, gameId, game->Spent[part].HasRoom(part, event.Data.size()) ? part : kReserve,
+              event.Data.size());
         owed.push_back(std::move(event));
     }
     return owed;
@@ -509,6 +647,7 @@ void Referee::Rebuild(Game& game, const std::string& gameId, int eventCount) {
     game.State.Reset();
     game.EventCount = 0;
     game.Text = 0;
+    game.Spent = {};
     game.IsCreated = false;
     game.LobbyRecord.clear();
     game.LobbyRevision = LobbyStore::kNoRevision;
@@ -521,7 +660,7 @@ void Referee::CatchUp(Game& game, const std::string& gameId, int eventCount) {
     if (eventCount <= game.EventCount)
         return;
     for (const NetworkGameEvent& event : m_Store.Events(gameId, game.EventCount, eventCount - 1)) {
-        Replay(game.State, event);
+        Replay(game.State, event, &game.Spent);
         const auto& history = game.State.GameCommandsHistory();
         Note(game, history.empty() ? nullptr : history.back().GameCommand.get(), event.EventId);
         game.Text += event.Data.size();

@@ -3,6 +3,7 @@
 #include "server/multiplayer/Accounts.h"
 #include "server/multiplayer/GameReplay.h"
 #include "server/multiplayer/LobbyStore.h"
+#include "server/multiplayer/RecordBounds.h"
 
 #include <atomic>
 #include <mutex>
@@ -25,7 +26,8 @@ public:
 
     /// Checks the move, which must be the next, against the game as `read` found it under the lobby's
     /// lock, and executes it on the state. Throws a `PlexorException` when it may not be stored, with the
-    /// state as it was: a move that the rules refuse is undone on it. Once the move is written, the state
+    /// state as it was: a move that the rules refuse, or that leaves the game as it was, is undone on it, and
+    /// one whose part of the game's bound is spent is not executed. Once the move is written, the state
     /// counts it until the request is undone. `command` is the event's data as read. `isForAnother` says that
     /// the caller sends it in another seat's place.
     void Check(const Caller& caller, const NetworkGameEvent& event,
@@ -55,11 +57,23 @@ public:
     static constexpr size_t kMaxGames = 4096;
 
     /// What a game's stored moves may hold, far above any real game's (a random game of five takes up to
-    /// about 650 moves in 170 kB), so that a fetch of them is bounded too.
+    /// about 690 moves in 110 kB), so that a fetch of them is bounded too.
     static constexpr size_t kMaxMoves = SentGame::kMaxMoves;
     static constexpr size_t kMaxGameText = 2 * 1024 * 1024;
     /// The longest name of a member that a move may carry, in UTF-16 units.
-    static constexpr int kMaxNameUnits = 64;
+    static constexpr int kMaxNameUnits = Server::kMaxNameUnits;
+
+    /// The game's bound is shared out, so that nobody spends another's part of it: each seat's moves spend
+    /// the seat's own part, the moves of no seat (the owner's records of the members, the shared screen's own
+    /// moves, the victory screen) the table's. A random game's busiest seat makes up to about 150 moves in
+    /// 25 kB. What is left is the reserve, which only the moves that keep a game going draw on once their
+    /// part is spent: the creation, a forced move for an overdue seat made by another member, the server's
+    /// own readiness for a seat handed to the computer, and a phones' table's victory screen at the end.
+    static constexpr size_t kParts = 6; ///< The table's, then seats 1 to 5.
+    static constexpr size_t kPartMoves = 500;
+    static constexpr size_t kPartText = 256 * 1024;
+    static constexpr size_t kReserveMoves = kMaxMoves - kParts * kPartMoves;
+    static constexpr size_t kReserveText = kMaxGameText - kParts * kPartText;
 
 private:
     struct Game;
@@ -79,8 +93,11 @@ private:
                 const LobbyStore::MoveRead& read);
     /// Keeps when, by the server's clock, it learned of the move just executed.
     static void Note(Game& game, const GameCommand* command, int eventId);
-    /// Counts the move just taken, to be forgotten if its request is undone.
-    void Count(Game& game, const std::string& gameId, size_t textSize);
+    /// The part of the game's bound that the move spends, or a refusal when it has no room.
+    static size_t Account(const Game& game, const NetworkGameEvent& event, const GameCommand& command,
+                          bool isForOverdue);
+    /// Counts the move just taken, in `account`'s part, to be forgotten if its request is undone.
+    void Count(Game& game, const std::string& gameId, size_t account, size_t textSize);
 
     Database& m_Database;
     LobbyStore& m_Store;

@@ -68,9 +68,13 @@ const Step kSteps[] = {
     {7,
      {"CREATE TABLE IF NOT EXISTS leaderboard_plays (digest TEXT PRIMARY KEY, game_id TEXT NOT NULL)"},
      {"CREATE TABLE IF NOT EXISTS leaderboard_plays (digest TEXT PRIMARY KEY, game_id TEXT NOT NULL)"}},
-    // Addresses are stored in one canonical form, each account's with its skeleton, by which look-alikes are
-    // found and counted: Unicode's tables do that, which SQL has not.
-    {8, {}, {}, StoredAddresses::Canonicalise},
+    // Addresses took one canonical form here, by a rule that the next step replaces; it does this one's work
+    // too.
+    {8, {}, {}},
+    // Addresses are stored and counted in their canonical form, whose local part keeps its letters (`ß`) and
+    // whose domain goes to IDNA as typed; the look-alikes' skeletons go, and so do the counts kept by them.
+    // Unicode's tables do that, which SQL has not.
+    {9, {}, {}, StoredAddresses::Canonicalise},
 };
 static_assert(std::size(kSteps) == kVersion);
 

@@ -10,7 +10,7 @@ class Database;
 /// transaction of its own, by the server at start. Several servers that start at once take turns.
 namespace Schema {
 
-constexpr int kVersion = 8;
+constexpr int kVersion = 9;
 
 /// Brings the store up to `kVersion`, after the services have made their tables. A store of a later
 /// version than this server knows stops it, with a `DatabaseException`.

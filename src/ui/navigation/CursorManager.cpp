@@ -75,8 +75,9 @@ void CursorManager::SetHighlightedElement(bool show) {
         UpdateScrollviewAnchoredPosition(selection);
         for (const SceneObject& corner : m_EdgeGraphics.All())
             corner.SetActive(!m_HideCursor);
-        if (!m_HideCursor)
-            PlaceCorners(selection);
+        // A control with nothing to frame is framed by nothing, not by the corners left where the last was.
+        if (!m_HideCursor && !PlaceCorners(selection))
+            show = false;
     }
     m_Panel.SetActive(show);
 }
@@ -96,12 +97,12 @@ void CursorManager::UpdateScrollviewAnchoredPosition(SceneObject selection) {
     list->SetNormalisedPosition({list->NormalisedPosition().x, position});
 }
 
-void CursorManager::PlaceCorners(SceneObject selection) {
+bool CursorManager::PlaceCorners(SceneObject selection) {
     const Rect rect = selection.LocalRect();
     if (rect.Size().x <= 0 || rect.Size().y <= 0) {
         Log::Warning(fmt::format("Input: selected {0} but has no targetGraphic", selection.Name()));
         Log::Warning(PathOf(selection));
-        return;
+        return false;
     }
     if (std::exchange(m_CurrentSelectedSceneObject, selection) != selection && m_Animator)
         m_Animator->SetTrigger("TriggerMoved");
@@ -113,6 +114,7 @@ void CursorManager::PlaceCorners(SceneObject selection) {
     m_EdgeGraphics.TopLeft.SetWorldPosition({low.x, high.y});
     m_EdgeGraphics.TopRight.SetWorldPosition(high);
     m_EdgeGraphics.BottomRight.SetWorldPosition({high.x, low.y});
+    return true;
 }
 
 std::vector<Selectable*> CursorManager::AllSelectables() const {

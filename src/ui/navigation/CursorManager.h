@@ -46,7 +46,8 @@ private:
     void CheckForSelectedElementChanged();
     /// Scrolls the list that holds the selection to the selection's place in it.
     static void UpdateScrollviewAnchoredPosition(SceneObject selection);
-    void PlaceCorners(SceneObject selection);
+    /// False, with a warning, for a control that has no size to frame.
+    bool PlaceCorners(SceneObject selection);
 
     CorvantaInputManager* m_Input = nullptr;
     SceneObject m_Panel, m_NavigationZone, m_CurrentSelectedSceneObject;

@@ -1,6 +1,7 @@
 #include "app/analytics/CorvantaAnalytics.h"
 #include "app/analytics/GDPRManager.h"
 #include "app/config/PackagedSettings.h"
+#include "app/libs/analytics/CrashReportSystem.h"
 #include "app/libs/metrion/MetrionClient.h"
 #include "app/libs/web/WebRequest.h"
 #include "core/time/Clock.h"
@@ -201,6 +202,16 @@ TEST(AnalyticsEvent, PrintsItsParametersAndRefusesARepeatedName) {
     EXPECT_EQ(
         Json::FromValue<float>(event.IncrementParameter("n", 2).IncrementParameter("n", 2).Parameters["n"]),
         4);
+}
+
+// No edition has a crash-report service, and a report made before one is set up, or without one, is a
+// warning: somebody meant it to go somewhere.
+TEST(CrashReportSystem, WarnsOfAReportWithNoHandlerToTakeIt) {
+    const LogCapture log;
+    VLW::CrashReport::CrashReportSystem reports;
+    reports.LogMessage("the board could not be drawn");
+    EXPECT_THAT(log.Warnings, ElementsAre(HasSubstr("no report handlers initialized")));
+    EXPECT_THAT(log.Errors, IsEmpty());
 }
 
 } // namespace

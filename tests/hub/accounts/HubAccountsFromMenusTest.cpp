@@ -14,6 +14,7 @@
 #include "rules/state/GameState.h"
 #include "server/hub/Outbox.h"
 #include "session/GameViewManager.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/game/AppTest.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/HubSignIn.h"
@@ -338,10 +339,9 @@ protected:
     }
 
     void Picture(const std::string& name) {
-        const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
-        std::filesystem::create_directories(folder);
         Step(2);
-        Screen::SavePicture(folder / (name + ".png"));
+        ExpectEverythingFits(name);
+        KeepPicture(name);
     }
     /// The picture at 16:9 and again at 4:3.
     void Pictures(const std::string& name) {

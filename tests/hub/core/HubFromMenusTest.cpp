@@ -2,6 +2,7 @@
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
 #include "hub/core/screens/HubViewStateFactory.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/game/AppTest.h"
 #include "support/hub/HubUITest.h"
 #include "support/server/TestServer.h"
@@ -28,7 +29,7 @@ TEST_F(HubFromMenus, TheHubButtonOpensTheSheetAndTheBackKeyLeavesItForTheMainMen
     // It promises only what this build has: no chat.
     for (const std::string& text : VisibleTexts())
         EXPECT_EQ(Strings::ToLower(text).find("chat"), std::string::npos) << text;
-    Screen::SavePicture(std::filesystem::temp_directory_path() / "corvanta-pictures/hub-welcome.png");
+    KeepPicture("hub-welcome");
     EXPECT_FALSE(User.FindTarget("PlayButton")); // The dimmed menus take no presses.
 
     User.Key("Escape");

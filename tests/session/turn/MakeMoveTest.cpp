@@ -251,13 +251,13 @@ TEST_F(MakeMove, AColourThatClaimsNothingSaysSoInPlaceOfAskingForALitRoute) {
         const char* term;
     } cases[] = {
         {{Red, Red, Red, Red, Red, Red, Blue}, Blue, "In-Game/Text/Toast/ClaimRoute_NoneForColour"},
-        {{Red, Red, Red, Red, Red, Red, Blue}, Red, "In-Game/Text/Toast/ClaimRoute_Tap"},
+        {{Red, Red, Red, Red, Red, Red, Blue}, Red, "In-Game/Text/Toast/ClaimRoute_Click"},
     };
     for (const auto& test : cases) {
         SetHand(test.hand);
         const bool claimsAny =
             !RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(State(), kMe, test.pressed).empty();
-        ASSERT_EQ(claimsAny, std::string_view(test.term) == "In-Game/Text/Toast/ClaimRoute_Tap");
+        ASSERT_EQ(claimsAny, std::string_view(test.term) == "In-Game/Text/Toast/ClaimRoute_Click");
         User.Press(fmt::format("Hand{0}/CardButton", test.pressed));
         Step(5);
         EXPECT_EQ(toast(), Localisation::Translate(test.term)) << test.term;
@@ -270,12 +270,21 @@ TEST_F(MakeMove, AColourThatClaimsNothingSaysSoInPlaceOfAskingForALitRoute) {
     }
 }
 
+// A phone's prompt speaks of tapping, where the desktop's above speaks of clicking.
+TEST_F(MakeMove, APhoneIsAskedToTapALitRoute) {
+    OpenTurn("Brennor", Edition::Companion());
+    SetHand({Red, Red, Red, Red, Rainbow, Blue});
+    SelectStack(Red);
+    const std::string prompt = Localisation::Translate("In-Game/Text/Toast/ClaimRoute_Tap");
+    EXPECT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), prompt); }, 2));
+}
+
 TEST_F(MakeMove, ARouteIsClaimedByTapAndConfirm) {
     OpenTurn();
     const Route route = RedRoute();
     SetHand({Red, Red, Red, Red, Rainbow, Blue});
     SelectStack(Red);
-    const std::string prompt = Localisation::Translate("In-Game/Text/Toast/ClaimRoute_Tap");
+    const std::string prompt = Localisation::Translate("In-Game/Text/Toast/ClaimRoute_Click");
     ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), prompt); }, 2));
     User.Click(RouteOnScreen(route));
     ASSERT_TRUE(PanelArrives());

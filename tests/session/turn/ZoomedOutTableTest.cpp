@@ -18,6 +18,7 @@
 #include "hud/tickets/DestinationCardsDeckView.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "session/turn/TurnTest.h"
+#include "support/engine/ScreenPictures.h"
 
 #include <filesystem>
 
@@ -87,15 +88,10 @@ protected:
         return things;
     }
 
-    /// Saves what the screen shows to CORVANTA_TEST_PICTURES, else to the temporary folder's
-    /// "corvanta-pictures".
+    /// Keeps what the screen shows for a person to look at.
     void Picture(const std::string& name) {
-        const char* chosen = std::getenv("CORVANTA_TEST_PICTURES");
-        const auto folder = chosen ? std::filesystem::path(chosen)
-                                   : std::filesystem::temp_directory_path() / "corvanta-pictures";
-        std::filesystem::create_directories(folder);
         Step(2);
-        Screen::SavePicture(folder / (name + ".png"));
+        KeepPicture(name);
     }
 
     /// Picks the cards of `colour`, then taps the track: false where it cannot be tapped, beyond the screen's

@@ -7,6 +7,7 @@
 #include "multiplayer/client/JsonSettings.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/records/LobbyUserData.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/game/FakeHub.h"
 #include "support/hub/HubUITest.h"
 #include "support/server/HubSignIn.h"
@@ -75,10 +76,12 @@ bool OnlineAppTest::Shows(std::string_view text) {
 }
 
 void OnlineAppTest::Picture(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
-    std::filesystem::create_directories(folder);
     Step(2);
-    Screen::SavePicture(folder / (name + ".png"));
+    // At the table the panels slide their counters in and out as the turns pass, and a text is caught half
+    // in view by design: its texts are checked on the menus, where nothing moves by itself.
+    const bool isAtTheTable = Contains(SceneNames(), "GameScene");
+    ExpectEverythingFits(name, {.IsTextChecked = !isAtTheTable, .Overhanging = {"Hand"}});
+    KeepPicture(name);
 }
 
 void OnlineAppTest::Pictures(const std::string& name) {

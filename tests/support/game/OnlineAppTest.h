@@ -32,7 +32,8 @@ protected:
     /// player waits once the service has given it a game id.
     [[nodiscard]] bool OpensALobbyForTwo(bool isLongDistance = false);
     bool Shows(std::string_view text);
-    /// The screen as a picture, for a person to look at.
+    /// The screen as a person would look at it: every text fits its place and every control lies in the
+    /// window (the hand's cards overhang its edge by design), kept as a picture where one is asked for.
     void Picture(const std::string& name);
     /// The picture at 16:9, and again at 4:3 with "-4x3" after its name.
     void Pictures(const std::string& name);

@@ -16,6 +16,7 @@
 #include "hub/core/utils/PersistentDataManager.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/hub/FakeHubAccounts.h"
 
 #include <cstdlib>
@@ -203,14 +204,6 @@ protected:
             EXPECT_THAT(
                 User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/{1}.png"}})", folder, name)),
                 testing::Not(testing::HasSubstr("error")));
-    }
-
-    void ExpectEverythingFits(std::string_view where) {
-        EXPECT_THAT(TextsThatDoNotFit(), testing::IsEmpty()) << where;
-        const Rect window{{}, Vector2(Screen::Width(), Screen::Height())};
-        for (const Target& target : FindTargets())
-            EXPECT_TRUE(window.Contains(target.Bounds))
-                << where << ": " << target.Id << " lies outside the window";
     }
 
     /// The screens on the stack by type, the bottom one first.

@@ -12,15 +12,32 @@
 
 namespace Corvanta {
 
+namespace {
+
+/// The version of the choices that the parent's page shows now, which its form sends back; empty for a page
+/// without one.
+std::string ShownChoices(const TestServer& server, const std::string& link) {
+    const std::string page = WireClient(server.Url()).Send("GET", link.substr(link.find("/account/"))).Body;
+    std::smatch version;
+    if (!std::regex_search(page, version, std::regex(R"re(name="v" value="([0-9a-f]+)")re")))
+        return "";
+    return "&v=" + version[1].str();
+}
+
+} // namespace
+
 std::string FormKeyOf(const TestServer& server, const std::string& link) {
-    // A form's token never changes for its link, so the page is read once, while it has the form.
+    // A form's token never changes for its link, so the page is read once, while it has the form. The
+    // parent's form also says which choices its page showed, which change with each save: that is read as a
+    // browser would have the page just before sending it.
     static std::mutex mutex;
     static std::map<std::string, std::string> known;
-    const std::string code = link.substr(link.find("c=") + 2);
+    const std::string code = link.substr(link.find("c=") + 2, 64);
+    const std::string shown = link.find("/account/consent") != link.npos ? ShownChoices(server, link) : "";
     {
         const std::lock_guard lock(mutex);
         if (const auto found = known.find(code); found != known.end())
-            return found->second;
+            return found->second + shown;
     }
     const std::string page = WireClient(server.Url()).Send("GET", link.substr(link.find("/account/"))).Body;
     std::smatch token;
@@ -28,7 +45,7 @@ std::string FormKeyOf(const TestServer& server, const std::string& link) {
         return "c=" + code;
     const std::string fields = "c=" + code + "&t=" + token[1].str();
     const std::lock_guard lock(mutex);
-    return known[code] = fields;
+    return (known[code] = fields) + shown;
 }
 
 bool AskCodeFrom(WireClient& device, const std::string& address, const std::string& network) {

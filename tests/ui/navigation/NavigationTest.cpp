@@ -8,6 +8,7 @@
 #include "support/engine/EngineTest.h"
 #include "ui/navigation/ControllerNavigationToggle.h"
 #include "ui/navigation/CorvantaInputUtils.h"
+#include "ui/navigation/CursorManager.h"
 #include "ui/navigation/SelectiveNavigationParent.h"
 
 namespace Corvanta {
@@ -155,6 +156,43 @@ TEST_F(NavigationTest, ASelectedControlWithoutAPictureIsReportedAndFramedByNothi
     Selection::Set(root.Find("bare"));
     Step();
     EXPECT_THAT(log.Warnings, testing::Contains(testing::HasSubstr("bare but has no targetGraphic")));
+    EXPECT_FALSE(corners.IsActive()) << "the corners stayed round the control selected before";
+}
+
+// A cursor made to hide draws no corners, yet shows its panel and keeps the selection for the keys.
+TEST_F(NavigationTest, AHiddenCursorDrawsNoCornersButKeepsTheSelection) {
+    const SceneObject root = Make(R"(Item { width: 600; height: 600
+        Button { id: first; width: 200 } Button { id: second; y: 300; width: 200 }
+        Item { id: cursor; anchors.fill: parent
+            Item { id: corners; anchors.fill: parent
+                Item { id: tl } Item { id: tr } Item { id: br } Item { id: bl } }
+            Script { type: "CursorManager"; property Item panel: corners; property Item topLeft: tl
+                property Item topRight: tr; property Item bottomRight: br; property Item bottomLeft: bl
+                property bool hideCursor: true } } })");
+    Selection::Set(root.Find("first"));
+    User.Key("Down");
+    Step();
+    EXPECT_TRUE(Selection::Current());
+    EXPECT_TRUE(root.Find("cursor/corners").IsActive());
+    for (const char* corner : {"tl", "tr", "br", "bl"})
+        EXPECT_FALSE(root.Find(std::string("cursor/corners/") + corner).IsActive()) << corner;
+}
+
+// Losing its selection, the cursor finds the first control that a press would reach: not one under a panel,
+// nor one beneath its own parent, whose hit the parent takes.
+TEST_F(NavigationTest, ARefocusFindsTheFirstControlThatNothingCovers) {
+    const SceneObject root = Make(R"(Item { width: 600; height: 600
+        Button { id: covered; width: 200 } Box { width: 300; height: 100 }
+        Box { y: 150; width: 300; height: 100; Button { id: beneath; z: -1; width: 200 } }
+        Button { id: open; y: 300; width: 200 }
+        SelectionCursor { id: cursor } })");
+    Step();
+    root.Find("cursor").GetComponent<CursorManager>()->ForceRefocus();
+    EXPECT_EQ(Selection::Current(), root.Find("open"));
+
+    root.Find("open").SetActive(false);
+    root.Find("cursor").GetComponent<CursorManager>()->ForceRefocus();
+    EXPECT_FALSE(Selection::Current()) << "nothing is left that a press would reach";
 }
 
 TEST(HelperMethods, FormatsSizesAndTimes) {

@@ -333,14 +333,14 @@ Item {
                         spacing: Theme.gap
                         BindSceneObject { name: "KettrimObjectives" }
                         Title { width: parent.width; wrapMode: Text.Wrap; term: "FTUE/Title/Tutorial_KettrimObjectives" }
-                        Label { width: parent.width; wrapMode: Text.Wrap; term: "FTUE/Text/Tutorial_KettrimObjectives" }
+                        Label { width: parent.width; wrapMode: Text.Wrap; term: "FTUE/Text/Tutorial_KettrimObjectives"; BindLocalisedText { name: "KettrimObjectivesText" } }
                     }
                     Column {
                         width: parent.width
                         spacing: Theme.gap
                         BindSceneObject { name: "KettrimTurnActions" }
                         Title { width: parent.width; wrapMode: Text.Wrap; term: "FTUE/Title/Tutorial_KettrimTurnActions" }
-                        Label { width: parent.width; wrapMode: Text.Wrap; term: "FTUE/Text/Tutorial_KettrimTurnActions" }
+                        Label { width: parent.width; wrapMode: Text.Wrap; term: "FTUE/Text/Tutorial_KettrimTurnActions"; BindLocalisedText { name: "KettrimTurnActionsText" } }
                     }
                     Column {
                         width: parent.width
@@ -368,7 +368,7 @@ Item {
                         spacing: Theme.gap
                         BindSceneObject { name: "KettrimTicketsCompleted" }
                         Title { width: parent.width; wrapMode: Text.Wrap; term: "FTUE/Title/Tutorial_KettrimTicketsCompleted" }
-                        Label { width: parent.width; wrapMode: Text.Wrap; term: "FTUE/Text/Tutorial_KettrimTicketsCompleted" }
+                        Label { width: parent.width; wrapMode: Text.Wrap; term: "FTUE/Text/Tutorial_KettrimTicketsCompleted"; BindLocalisedText { name: "KettrimTicketsCompletedText" } }
                     }
                     Column {
                         width: parent.width

@@ -56,7 +56,7 @@ Panel {
         }
         Label { width: face.width - 128; color: Theme.paper; font.pixelSize: Theme.smallSize; BindText { name: "CrossPlayUserName" } }
     }
-    Heading { x: 86; y: 30; text: "0"; color: Theme.brass; BindText { name: "PointsText" } }
+    Heading { x: 86; y: 34; text: "0"; color: Theme.brass; BindText { name: "PointsText" } }
     Rectangle {
         x: 4; y: 4; width: 26; height: 26
         visible: false

@@ -36,7 +36,7 @@ void CrashReportSystem::SetCustomKey(const std::string& key, const std::string& 
 
 bool CrashReportSystem::ReportHandlerInitialized() const {
     if (!m_CrashReportHandlers)
-        M::Log(kChannel, "Tried to process crash log but no report handlers initialized!");
+        M::LogWarning(kChannel, "Tried to process crash log but no report handlers initialized!");
     return m_CrashReportHandlers.has_value();
 }
 

@@ -17,7 +17,7 @@ using namespace CardNavigation;
 void HandView::Construct(Named<BindingManager, "TrainDeckUI"> trainDeckUI, TrainCardPilesView& piles,
                          DestinationCardsDeckView& ticketDeck, DestinationCardsHandView& ticketDrawer,
                          GameState& gameState, ICardServices& services, ICardHud& hud, ICardBoard& board,
-                         GameManager* gameManager, InGameFTUE* ftue) {
+                         GameManager* gameManager) {
     m_TrainDeckUI = &trainDeckUI.Value;
     m_TrainCardPilesView = &piles;
     m_DestinationCardsDeckView = &ticketDeck;
@@ -27,7 +27,6 @@ void HandView::Construct(Named<BindingManager, "TrainDeckUI"> trainDeckUI, Train
     m_Hud = &hud;
     m_Board = &board;
     m_GameManager = gameManager;
-    m_InGameFtue = ftue;
 }
 
 void HandView::ReadFields(const Fields& fields) {

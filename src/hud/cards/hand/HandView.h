@@ -12,7 +12,6 @@ namespace Corvanta {
 class DestinationCardsDeckView;
 class DestinationCardsHandView;
 class GameManager;
-class InGameFTUE;
 class TrainCardPilesView;
 
 /// The local player's train cards at the bottom of the screen, and the flights of the cards that are drawn.
@@ -23,7 +22,7 @@ public:
     void Construct(Named<BindingManager, "TrainDeckUI"> trainDeckUI, TrainCardPilesView& piles,
                    DestinationCardsDeckView& ticketDeck, DestinationCardsHandView& ticketDrawer,
                    GameState& gameState, ICardServices& services, ICardHud& hud, ICardBoard& board,
-                   GameManager* gameManager, InGameFTUE* ftue);
+                   GameManager* gameManager);
 
     // The cards.
     void Reset();
@@ -101,7 +100,6 @@ private:
     ICardHud* m_Hud = nullptr;
     GameManager* m_GameManager = nullptr;
     ICardBoard* m_Board = nullptr;
-    InGameFTUE* m_InGameFtue = nullptr;
 
     float m_CardFromDeckMoveTime = 0.5f, m_FaceUpCardMoveTime = 0.5f, m_CardRevealScaleMultiply = 1.5f;
     float m_GenericCardMoveTime = 0.5f, m_GenericCardMoveFinalDelay = 0.1f;

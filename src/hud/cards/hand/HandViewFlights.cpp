@@ -118,8 +118,6 @@ Task<> HandView::ShowCardsBeingDiscarded(TrainColourType selectedColour,
         RemoveCard(colour);
     m_DestinationCardsHandView->UpdateCards();
     co_await m_Board->DiscardCardsLocalPlayer(playedColours, GetSelectedCard());
-    if (m_InGameFtue)
-        co_await m_InGameFtue->TryShowRookhallowClaimSouvenirsHint();
     Invoke(onComplete);
 }
 

@@ -182,6 +182,9 @@ Task<> ShowClaimRouteViewState::TryShowSouvenirClaim(bool isLocal) {
     m_HudView->UpdatePlayerSouvenirCount(seat);
     if (isLocal && m_DestinationCardsHandView->IsPanelOpen())
         m_DestinationCardsHandView->UpdateSouvenirCollection(PlayerOf(seat).Souvenirs);
+    // The hint follows the viewer's own souvenirs: it comes once one of theirs has been collected.
+    if (isLocal)
+        co_await m_InGameFTUE->TryShowRookhallowClaimSouvenirsHint();
 }
 
 void ShowClaimRouteViewState::OnShowClaimRouteCompleteCB(bool isLocal) {

@@ -1,5 +1,6 @@
 #include "ai/LegalMoves.h"
 #include "app/audio/SFXController.h"
+#include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "app/text/LocKeys.h"
 #include "board/BoardDimmer.h"
@@ -171,7 +172,8 @@ void MakeMoveViewState::ShowClaimableRoutes(TrainColourType colour) {
     m_ToastManager->ForceClose();
     m_ToastManager->ShowToast(m_cachedCurrentAvailableRoutesForDragAction.empty()
                                   ? LocKeys::InGame::TEXT_TOAST_CLAIM_ROUTE_NONE_FOR_COLOUR
-                                  : LocKeys::InGame::TEXT_TOAST_CLAIM_ROUTE_TAP,
+                              : PlatformChecker::IsMobile() ? LocKeys::InGame::TEXT_TOAST_CLAIM_ROUTE_TAP
+                                                            : LocKeys::InGame::TEXT_TOAST_CLAIM_ROUTE_CLICK,
                               {}, {}, kShortMessage);
     for (const Route& route : RouteStateUtilities::GetAllRoutes(*m_GameState))
         m_BoardView->ShowRouteHighlight(route, Contains(m_cachedCurrentAvailableRoutesForDragAction, route));
