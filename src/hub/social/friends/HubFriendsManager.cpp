@@ -427,6 +427,17 @@ void HubFriendsManager::MarkFriendRequestsAsSeen() {
         MarkAsSeenOnServer(std::move(ids));
 }
 
+void HubFriendsManager::MarkFriendRequestAsSeen(const std::string& senderId) {
+    std::vector<std::string> ids;
+    for (FriendRequest& request : m_FriendRequestsReceived)
+        if (!request.IsRequestSeen && request.FriendId == senderId) {
+            request.IsRequestSeen = true;
+            ids.push_back(request.DocumentId);
+        }
+    if (!ids.empty())
+        MarkAsSeenOnServer(std::move(ids));
+}
+
 Task<> HubFriendsManager::MarkAsSeenOnServer(std::vector<std::string> requestIds) {
     co_await HubAPIManager::MarkFriendRequestsAsSeenAsync(std::move(requestIds));
     if (HubViewManager* view = m_HubManager ? m_HubManager->ViewManager() : nullptr)

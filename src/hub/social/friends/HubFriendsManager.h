@@ -82,6 +82,8 @@ public:
     void RequestFriendsDownload(Action onComplete = {});
     /// Marks every received request seen, here at once and then on the server.
     void MarkFriendRequestsAsSeen();
+    /// The same for the request from that player alone, which still waits for an answer.
+    void MarkFriendRequestAsSeen(const std::string& senderId);
 
 private:
     Task<> DownloadFriendRequests();
