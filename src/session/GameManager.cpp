@@ -223,9 +223,8 @@ Task<> GameManager::FetchUntilComplete() {
         } else if (m_MessageManager == m_OfflineMessages) {
             // A saved game that cannot be read will not get better.
             co_return FailFatally(request.Exception());
-        } else if (IsNoLongerSeated(request.Exception())) {
-            // Asking again will not seat this player again: the lobby says why.
-            co_return co_await LeaveTheLostSeat(request.Exception());
+        } else if (IsNoLongerSeated(request.Exception()) && co_await LeaveTheLostSeat(request.Exception())) {
+            co_return;
         } else {
             M::LogError("GameManager", MessageOf(request.Exception()));
         }
@@ -244,9 +243,9 @@ bool GameManager::IsNoLongerSeated(const std::exception_ptr& failure) {
 }
 
 // The other devices handed the seat to the computer while this one could not be reached, its program or its
-// server gone, and no word of it came: it is told now, over the board, and asks for this game no more.
-Task<> GameManager::LeaveTheLostSeat(std::exception_ptr failure) {
-    m_IsSeatLost = true;
+// server gone, and no word of it came: it is told now, over the board, and asks for this game no more. A
+// lobby that still seats the player, or that cannot be read, leaves the fetch to try again.
+Task<bool> GameManager::LeaveTheLostSeat(std::exception_ptr failure) {
     LobbyPtr lobby;
     try {
         lobby = co_await m_LobbyManager->RefreshLobbyAsync(m_GameId);
@@ -254,9 +253,13 @@ Task<> GameManager::LeaveTheLostSeat(std::exception_ptr failure) {
         Log::Warning(
             fmt::format("GameManager: the lobby of a seat lost could not be read: {0}", error.what()));
     }
-    if (lobby && SeatsSatAt::IsHandedOver(*lobby, m_UserId))
-        co_return TellOfTheLostSeat();
-    FailFatally(failure);
+    if (!lobby || lobby->IsPlayer(m_UserId) || lobby->IsSpectator(m_UserId))
+        co_return false;
+    if (SeatsSatAt::IsHandedOver(*lobby, m_UserId))
+        TellOfTheLostSeat();
+    else
+        FailFatally(failure);
+    co_return true;
 }
 
 void GameManager::TellOfTheLostSeat() {

@@ -152,7 +152,7 @@ private:
     void FetchMissingEvents();
     Task<> FetchUntilComplete();
     static bool IsNoLongerSeated(const std::exception_ptr& failure);
-    Task<> LeaveTheLostSeat(std::exception_ptr failure);
+    Task<bool> LeaveTheLostSeat(std::exception_ptr failure);
     void TellOfTheLostSeat();
     void OnGetGameEventsComplete(const GameEvents& fetched);
 
