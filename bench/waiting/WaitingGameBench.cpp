@@ -8,13 +8,15 @@
 //     QT_QUICK_BACKEND=software xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/waiting_bench
 //
 // Bo joined from a device of his own, which then went quiet: the table waits for his tickets and his turn,
-// and at last hears that his connection is lost and says that he is away.
+// and at last hears that his connection is lost and says that he is away. Then the lobby, where a guest who
+// is not ready yet, and the host beside him, may wait for long.
 
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "engine/Engine.h"
 #include "engine/system/Application.h"
 #include "engine/system/Screen.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
 #include "multiplayer/client/JsonSettings.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
@@ -211,6 +213,56 @@ TEST_F(WaitingScreens, DrawOnlyWhatChanges) {
              },
          .Lasts = [&] { return !IsMine(); },
          .Settling = Seconds(0.5)},
+    });
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// The lobby, where a guest may sit for long before he says he is ready, and its host waits for him.
+TEST_F(WaitingScreens, TheLobbyDrawsOnlyWhatChanges) {
+    LaunchSignedIn();
+    WirePlayer bo = Stranger("bo@example.org", "Bo");
+    // Another map than the first, whose table the host opens later: a table like his own would be offered.
+    const GameSetupInformation setup{.MapName = "Brennor",
+                                     .GameMode = GameModeType::Multiplayer,
+                                     .NumberOfPlayers = 2,
+                                     .TimerMode = GameSpeed::Normal,
+                                     .MultiplayerVersion = GameSetupInformation::CurrentMultiplayerVersion};
+    const auto isSeated = [&] {
+        const LobbyPtr lobby = Get<GameLobbyUIMenu>().Lobby();
+        return User.CurrentScreen() == "GameLobbyUIMenu" && lobby && lobby->IsPlayer(MyId());
+    };
+    fmt::print("at {0}x{1}\n", Screen::Width(), Screen::Height());
+    Measure({
+        {.Name = "a lobby's guest, not ready",
+         .Reach =
+             [&] {
+                 const std::string game = OpenPublicLobby(bo, setup);
+                 ASSERT_TRUE(OpensOnline() && Opens("JoinGameButton", "GameBrowser"));
+                 const std::string join = game + "/ContinueGameButton";
+                 ASSERT_TRUE(StepUntil([&] { return User.FindTarget(join).has_value(); }));
+                 User.Press(join);
+                 ASSERT_TRUE(StepUntil(isSeated));
+             },
+         // The ring round Ready pulses three times as the guest arrives, 4.2 s.
+         .Settling = Seconds(5)},
+        {.Name = "a lobby's host, the guest not ready",
+         .Reach =
+             [&] {
+                 User.Press("BackButton");
+                 ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "MessagePopup"; }));
+                 User.Press("ConfirmButton");
+                 for (int back = 0; back < 4 && User.CurrentScreen() != "MainMenu"; ++back) {
+                     ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() != "MessagePopup"; }));
+                     User.Key("Escape");
+                     Step(30);
+                 }
+                 ASSERT_EQ(User.CurrentScreen(), "MainMenu");
+                 ASSERT_TRUE(OpensALobbyForTwo()) << testing::PrintToString(VisibleTexts());
+                 const std::string game = Get<ICurrentLobbyProvider>().CurrentGameId().value();
+                 ASSERT_EQ(bo.Join(game, {{"UserData", Member(bo, false)}}).Status, 200);
+                 ASSERT_TRUE(StepUntil([&] { return Get<GameLobbyUIMenu>().Lobby()->UserIds.size() == 2; }));
+             }},
     });
     Logged.Errors.clear();
     Logged.Warnings.clear();

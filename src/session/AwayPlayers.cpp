@@ -1,10 +1,12 @@
 #include "session/AwayPlayers.h"
 
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/data/Lists.h"
 #include "hud/HudView.h"
 #include "hud/overlays/AwayNoticeView.h"
+#include "hud/popups/MessagePopupInGame.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
@@ -23,7 +25,8 @@ constexpr TimeSpan kLobbyLook = TimeSpan::FromSeconds(1);
 
 void AwayPlayers::Construct(GameManager& gameManager, GameState& state, LocalPlayerManager& localPlayer,
                             AwayNoticeView& view, ILobbyManager& lobbyManager,
-                            ICurrentLobbyProvider& currentLobby, IGameExit& exit, HudView& hud) {
+                            ICurrentLobbyProvider& currentLobby, IGameExit& exit, HudView& hud,
+                            MessagePopupInGame& popup) {
     m_GameManager = &gameManager;
     m_State = &state;
     m_LocalPlayer = &localPlayer;
@@ -32,7 +35,9 @@ void AwayPlayers::Construct(GameManager& gameManager, GameState& state, LocalPla
     m_CurrentLobby = &currentLobby;
     m_Exit = &exit;
     m_Hud = &hud;
+    m_Popup = &popup;
     gameManager.OnPresenceChanged.Add(this, &AwayPlayers::OnPresenceChanged);
+    gameManager.OnSeatHandedOver.Add(this, &AwayPlayers::TellOfTheLostSeat);
     view.OnComputerPlaysPressed.Add(this, &AwayPlayers::HandToTheComputer);
     view.OnLeavePressed.Add(this, [this] { m_Exit->ExitToMainMenu(); });
 }
@@ -82,6 +87,16 @@ Task<> AwayPlayers::FollowTheLobby() {
         co_await Delay(kLobbyLook);
         Refresh();
     }
+}
+
+void AwayPlayers::TellOfTheLostSeat() {
+    m_Away.clear();
+    m_View->Show({}, false);
+    m_Popup->Show()
+        .WithTitle(LocKeys::PopUps::TEXT_SEAT_HANDED_OVER_TITLE)
+        .WithBodyText(LocKeys::PopUps::TEXT_SEAT_HANDED_OVER_BODY)
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK)
+        .WithConfirmButton([this] { m_Exit->ExitToMainMenu(); });
 }
 
 Task<> AwayPlayers::HandToTheComputer() {

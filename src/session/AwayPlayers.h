@@ -15,14 +15,17 @@ class ICurrentLobbyProvider;
 class IGameExit;
 class ILobbyManager;
 class LocalPlayerManager;
+class MessagePopupInGame;
 
 /// Tells the table which of the other people have lost their connection, for as long as they are away, and
-/// offers what the player can do meanwhile: wait, hand the absent seats to the computer, or leave.
+/// offers what the player can do meanwhile: wait, hand the absent seats to the computer, or leave. A player
+/// whose own seat the others handed to the computer while this device was out of reach is told so, over the
+/// board, and leaves for the menus.
 class AwayPlayers : public TaskOwner {
 public:
     void Construct(GameManager& gameManager, GameState& state, LocalPlayerManager& localPlayer,
                    AwayNoticeView& view, ILobbyManager& lobbyManager, ICurrentLobbyProvider& currentLobby,
-                   IGameExit& exit, HudView& hud);
+                   IGameExit& exit, HudView& hud, MessagePopupInGame& popup);
 
     /// The user ids of the people who are away, in the order they left.
     const std::vector<std::string>& Away() const { return m_Away; }
@@ -33,6 +36,7 @@ private:
     void Refresh();
     Task<> HandToTheComputer();
     Task<> FollowTheLobby();
+    void TellOfTheLostSeat();
 
     GameManager* m_GameManager = nullptr;
     GameState* m_State = nullptr;
@@ -42,6 +46,7 @@ private:
     ICurrentLobbyProvider* m_CurrentLobby = nullptr;
     IGameExit* m_Exit = nullptr;
     HudView* m_Hud = nullptr;
+    MessagePopupInGame* m_Popup = nullptr;
     std::vector<std::string> m_Away;
     Task<> m_Following;
     bool m_IsHandingOver = false;

@@ -6,9 +6,13 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/lobbies/SeatsSatAt.h"
 #include "multiplayer/messages/GameMessageManagers.h"
 #include "multiplayer/messages/GameProgressTracker.h"
 #include "multiplayer/push/WebsocketMessageCache.h"
+#include "multiplayer/records/LobbyData.h"
+#include "multiplayer/records/service/PlexorException.h"
 #include "session/GameCommandManager.h"
 #include "session/GameViewManager.h"
 #include "session/IGameExit.h"
@@ -70,8 +74,8 @@ Task<> GameManager::RunEveryFrame() {
 
 void GameManager::ManualUpdate() {
     m_GameState->UpdateTimestamp();
-    // The game is being left: nothing more is executed or sent.
-    if (m_ViewManager->CurrentViewState() == GameViewStateType::FatalError)
+    // The game is being left, or is no longer this player's: nothing more is executed or sent.
+    if (m_ViewManager->CurrentViewState() == GameViewStateType::FatalError || m_IsSeatLost)
         return;
     if (m_ViewManager->IsBusy() && !IsClientFallingBehind())
         return;
@@ -199,6 +203,8 @@ void GameManager::FetchMissingEvents() {
 }
 
 void GameManager::GetGameEvents() {
+    if (m_IsSeatLost)
+        return;
     m_Fetch.Stop(); // Its answer may be older than the reason for this one.
     if (m_MessageManager)
         m_Fetch = FetchUntilComplete();
@@ -217,11 +223,53 @@ Task<> GameManager::FetchUntilComplete() {
         } else if (m_MessageManager == m_OfflineMessages) {
             // A saved game that cannot be read will not get better.
             co_return FailFatally(request.Exception());
+        } else if (IsNoLongerSeated(request.Exception()) && co_await LeaveTheLostSeat(request.Exception())) {
+            co_return;
         } else {
             M::LogError("GameManager", MessageOf(request.Exception()));
         }
         co_await Delay(kRetryPause);
     }
+}
+
+bool GameManager::IsNoLongerSeated(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Plexor::Values::Lobby::UserNotFoundInLobbyException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The other devices handed the seat to the computer while this one could not be reached, its program or its
+// server gone, and no word of it came: it is told now, over the board, and asks for this game no more. A
+// lobby that still seats the player, or that cannot be read, leaves the fetch to try again.
+Task<bool> GameManager::LeaveTheLostSeat(std::exception_ptr failure) {
+    LobbyPtr lobby;
+    try {
+        lobby = co_await m_LobbyManager->RefreshLobbyAsync(m_GameId);
+    } catch (const std::exception& error) {
+        Log::Warning(
+            fmt::format("GameManager: the lobby of a seat lost could not be read: {0}", error.what()));
+    }
+    if (!lobby || lobby->IsPlayer(m_UserId) || lobby->IsSpectator(m_UserId))
+        co_return false;
+    if (SeatsSatAt::IsHandedOver(*lobby, m_UserId))
+        TellOfTheLostSeat();
+    else
+        FailFatally(failure);
+    co_return true;
+}
+
+void GameManager::TellOfTheLostSeat() {
+    m_IsSeatLost = true;
+    if (std::exchange(m_IsSeatLossTold, true))
+        return;
+    Log::Info("GameManager: the computer has this player's seat");
+    // Told here, the menus need not tell it again.
+    SeatsSatAt::Forget(m_UserId, m_GameId);
+    OnSeatHandedOver();
 }
 
 void GameManager::OnGetGameEventsComplete(const GameEvents& fetched) {

@@ -119,6 +119,10 @@ public:
     int ConnectedPlayersCount() const;
     /// A user of this game's lobby was heard again (true) or is no longer heard (false).
     Event<std::string, bool> OnPresenceChanged;
+    /// The computer has this player's seat, given to it while this device was out of reach. Nothing more is
+    /// fetched or sent for the game.
+    Event<> OnSeatHandedOver;
+    bool IsSeatLost() const { return m_IsSeatLost; }
 
     /// Deletes a local game's stored events.
     void DeleteKeyPostGame(const std::string& gameId);
@@ -147,6 +151,9 @@ private:
     void GetGameEvents();
     void FetchMissingEvents();
     Task<> FetchUntilComplete();
+    static bool IsNoLongerSeated(const std::exception_ptr& failure);
+    Task<bool> LeaveTheLostSeat(std::exception_ptr failure);
+    void TellOfTheLostSeat();
     void OnGetGameEventsComplete(const GameEvents& fetched);
 
     void HandOverComputerMove();
@@ -177,6 +184,7 @@ private:
     StateType m_StateType = StateType::Uninitialised;
     ReceivedEvents m_Received;
     std::string m_UserId, m_GameId;
+    bool m_IsSeatLost = false, m_IsSeatLossTold = false;
     int m_LatestProgressedEventId = -1;
     Task<> m_Fetch, m_ComputerMoveRetry;
     Task<bool> m_ComputerMove; ///< No event is executed while it is being sent.

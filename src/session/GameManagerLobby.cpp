@@ -8,6 +8,7 @@
 #include "multiplayer/connection/InGameConnectionManager.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/lobbies/SeatsSatAt.h"
 #include "multiplayer/messages/GameMessageManagers.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "multiplayer/records/service/PlexorException.h"
@@ -176,6 +177,8 @@ void GameManager::ApplyLobbyChanges(const LobbyPtr& latest) {
 
     const std::string userId = m_NetworkIds->GetForGameMode(latest->LobbyRoomData.GameMode).value_or("");
     const bool isSpectator = current->IsSpectator(userId);
+    if (!isSpectator && SeatsSatAt::IsHandedOver(*latest, userId))
+        return TellOfTheLostSeat();
     if (const LobbyUserData* seat = latest->GetPlayerData(userId); !isSpectator && seat && seat->IsAI())
         m_Exit->ExitToMainMenu();
     if (IsCompanionAppPlayer() && latest->LobbyRoomData.IsGameRemoved)

@@ -23,6 +23,7 @@
 #include "support/game/OnlineAppTest.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/HubSignIn.h"
+#include "support/server/PostgresCluster.h"
 
 namespace Corvanta {
 namespace {
@@ -429,6 +430,100 @@ TEST_P(OnlineTwoDesktopsAwayTest, WhenBosProgramDiesAdaIsToldAtOnceAndMayHandHis
 
 INSTANTIATE_TEST_SUITE_P(LiveAndLongDistance, OnlineTwoDesktopsAwayTest, testing::Bool(),
                          [](const auto& table) { return table.param ? "LongDistance" : "Live"; });
+
+// Two households, each with a server of its own on one database. Bo's server dies mid-game while his program
+// runs on; Ada, told that he is away, hands his seat to the computer. When his server comes back his program
+// finds its way to the game by itself, and must tell him at once, over the board that he sees, that the
+// computer has his seat, and ask no more for a game that he is no longer in.
+class OnlineTwoHouseholdsTest : public OnlineTwoDesktopsTest {
+protected:
+    OnlineTwoHouseholdsTest() : OnlineTwoDesktopsTest({.Database = PostgresCluster::Shared().NewDatabase()}) {
+        // Bo's server keeps the real time: the tests' own date lies months back, and it would sweep Ada's
+        // tokens away as long unused.
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        Clock::SetUtcNow(DateTime::FromDate(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
+                                            utc.tm_min, utc.tm_sec));
+    }
+
+    std::unique_ptr<ServerProcess> StartBosServer(int port = 0) {
+        return std::make_unique<ServerProcess>(Server.Folder.Path, port, RLIM_INFINITY,
+                                               std::vector<std::string>{"--database", Server.Store().Url});
+    }
+};
+
+TEST_F(OnlineTwoHouseholdsTest, WhenBosServerDiesAndTheComputerTakesHisSeatHisProgramSaysSoOnTheBoard) {
+    std::unique_ptr<ServerProcess> bosServer = StartBosServer();
+    const int port = PortOf(bosServer->Url());
+    RemoteDevice bo("desktop", bosServer->Url());
+    ASSERT_NO_FATAL_FAILURE(LaunchAndSeatBo(bo, false));
+    ScriptedPlayer ada(*this, User, 4);
+    DeckDrawer drawer(bo);
+    ASSERT_TRUE(PlayUntil(ada, drawer, [&] { return drawer.Draws >= 1; }, 6000));
+    const PlayerIdType bosSeat = Get<LocalPlayerManager>().PlayerId == PlayerIdType::Player1
+                                     ? PlayerIdType::Player2
+                                     : PlayerIdType::Player1;
+
+    bosServer.reset(); // killed, as by kill -9
+    const auto bothUntil = [&](const std::function<bool()>& condition, int rounds) {
+        return BothUntil(
+            bo,
+            [&] {
+                if (Get<GameState>().CurrentPlayer() != bosSeat)
+                    ada.Act();
+                return condition();
+            },
+            rounds);
+    };
+    ASSERT_TRUE(bothUntil([&] { return User.FindTarget("AwayComputerButton").has_value(); }, 3000))
+        << "Ada was never offered Bo's seat for the computer, at " << User.CurrentScreen();
+    const size_t before = MyGame().at("events").as_array().size();
+    User.Press("AwayComputerButton");
+    ASSERT_TRUE(bothUntil([&] { return MyGame().at("events").as_array().size() >= before + 4; }, 3000))
+        << "the game stood still at " << User.CurrentScreen();
+    ASSERT_TRUE(Get<GameState>().LobbyData->GetPlayerData(bosSeat)->IsAI());
+
+    // His server comes back at its address, and his program, still at the table, finds it by itself.
+    bosServer = StartBosServer(port);
+    const std::string handedOver = Localisation::Translate("PopUps/Text/SeatHandedOver_Title");
+    ASSERT_TRUE(bo.StepUntil([&] { return Corvanta::Contains(bo.Texts(), handedOver); }, 60 * 60))
+        << "Bo is at " << bo.Screen() << " with no word of his seat, shown "
+        << testing::PrintToString(bo.Texts()) << ": " << bo.LastLogLines(60);
+    EXPECT_TRUE(Corvanta::Contains(bo.Texts(), Localisation::Translate("PopUps/Text/SeatHandedOver_Body")));
+    EXPECT_NE(bo.Screen(), "MainMenu") << "told only once back at the menus";
+    // Nothing of the game is left to press: its menu would offer to resign a seat that is not his.
+    std::vector<std::string> pressable = bo.Targets();
+    std::erase(pressable, "Open"); // the developer's console
+    EXPECT_EQ(pressable, std::vector<std::string>{"ConfirmButton"});
+    if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES"))
+        bo.Ask(
+            {{"do", "screenshot"}, {"path", fmt::format("{0}/seat-handed-over-on-the-board.png", folder)}});
+
+    // Told, it asks no more for the game's moves.
+    bo.Ask({{"do", "log"}});
+    bo.Step(60 * 10);
+    int asked = 0;
+    const Json::Value logged = bo.Ask({{"do", "log"}});
+    for (const Json::Value& line : logged.at("lines").as_array())
+        asked += std::string_view(line.at("text").as_string()).find("RequestsGameEvents") !=
+                 std::string_view::npos;
+    EXPECT_EQ(asked, 0) << bo.LastLogLines();
+
+    bo.Press("ConfirmButton");
+    ASSERT_TRUE(bo.Reaches("MainMenu")) << bo.Screen() << ": " << testing::PrintToString(bo.Texts());
+    bo.Step(60 * 12); // past the menus' next look at his games
+    EXPECT_FALSE(Corvanta::Contains(bo.Texts(), handedOver)) << "told twice";
+    // Leaving a game whose lobby no longer has him is no fault.
+    std::vector<std::string> errors;
+    const Json::Value afterwards = bo.Ask({{"do", "log"}});
+    for (const Json::Value& line : afterwards.at("lines").as_array())
+        if (line.at("level") == "error")
+            errors.emplace_back(line.at("text").as_string());
+    EXPECT_THAT(errors, testing::IsEmpty());
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
 
 // A friends' table: Ann, Bo who comes in by the table's code, and a computer that Ann adds. At the end
 // the rematch's table is laid with the same computer seated and both people joined in advance.

@@ -109,7 +109,6 @@ TEST_F(HubFriends, ARequestIsTwoRecordsAndARepeatOrAnUnknownPartyIsRefused) {
 
     EXPECT_EQ(ErrorOf(ByCode(Ada, Ben.Code)), 31);
     EXPECT_EQ(ErrorOf(ById(Ada, Ben.Id)), 31);
-    EXPECT_EQ(ErrorOf(ByCode(Ben, Ada.Code)), 31); // one is already on its way
     EXPECT_EQ(ErrorOf(ByCode(Ada, "ZZZZZZZZ")), 17);
     EXPECT_EQ(ErrorOf(ById(Ada, "0123456789abcdef0123456789abcdef")), 4);
     EXPECT_EQ(ErrorOf(ByCode(Ada, Ada.Code)), 1);
@@ -138,6 +137,64 @@ TEST_F(HubFriends, AMessageHoldsTwoHundredUnitsAndByIdTheReceiverIsNamed) {
     EXPECT_EQ(Requests(Ada)[0].at("FriendId").as_string(), Ben.Id); // oldest first
 }
 
+// A request that its receiver put aside keeps neither from asking again: the sender's new one takes its
+// place, and the receiver's own, like one sent while the other's still waits, is the yes that it asked for.
+TEST_F(HubFriends, ARequestPutAsideKeepsNeitherFromANewOne) {
+    const struct {
+        const Player &sender, &receiver;
+        bool isPutAside, isSenderAgain;
+    } cases[] = {
+        {Cy, Ben, false, false}, // the receiver asks while the request waits
+        {Ada, Ben, true, false}, // the receiver asks after putting it aside
+        {Ada, Cy, true, true},   // the sender asks again after it was put aside
+    };
+    for (const auto& [sender, receiver, isPutAside, isSenderAgain] : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "put aside " << isPutAside << ", sender again " << isSenderAgain);
+        ASSERT_EQ(ErrorOf(ByCode(sender, receiver.Code, "First")), -1);
+        if (isPutAside)
+            ASSERT_EQ(ErrorOf(Answer(receiver, ReceivedFrom(receiver, sender), false)), -1);
+
+        if (isSenderAgain) {
+            const Object again = ByCode(sender, receiver.Code, "Second");
+            ASSERT_EQ(ErrorOf(again), -1) << Json::Serialize(again);
+            EXPECT_EQ(again.at("FriendRequestState"), "Pending");
+            const Array theirs = Requests(receiver);
+            ASSERT_EQ(theirs.size(), 1u) << "the new request replaces the old";
+            EXPECT_EQ(theirs[0].at("FriendRequestState"), "Pending");
+            EXPECT_EQ(theirs[0].at("RequestMessage"), "Second");
+            EXPECT_EQ(Requests(sender).size(), 1u);
+            ASSERT_EQ(ErrorOf(Answer(receiver, ReceivedFrom(receiver, sender), true)), -1);
+        } else {
+            const Object mine = ById(receiver, sender.Id);
+            ASSERT_EQ(ErrorOf(mine), -1) << Json::Serialize(mine);
+            EXPECT_EQ(mine.at("FriendRequestState"), "Accepted");
+        }
+        const auto isWith = [](const Array& friends, const Player& other) {
+            return std::ranges::any_of(friends, [&](const Json::Value& record) {
+                return record.at("FriendId").as_string() == other.Id;
+            });
+        };
+        EXPECT_TRUE(isWith(Friends(receiver), sender));
+        EXPECT_TRUE(isWith(Friends(sender), receiver));
+        EXPECT_TRUE(std::ranges::none_of(Requests(receiver), [&](const Json::Value& record) {
+            return record.at("FriendId").as_string() == sender.Id;
+        })) << "no request is left between friends";
+    }
+}
+
+// By code, a request from the other that still waits becomes friends at once, and the reply says so.
+TEST_F(HubFriends, AskingSomebodyWhoAskedFirstMakesFriendsByCodeToo) {
+    ASSERT_EQ(ErrorOf(ByCode(Ada, Ben.Code, "Hi")), -1);
+    const Object reply = ByCode(Ben, Ada.Code);
+    ASSERT_EQ(ErrorOf(reply), -1) << Json::Serialize(reply);
+    EXPECT_EQ(reply.at("FriendRequestState"), "Accepted");
+    EXPECT_EQ(reply.at("NewFriendId").as_string(), Ada.Id);
+    EXPECT_EQ(reply.at("Friend").at("RecordType"), "Friend");
+    EXPECT_EQ(Friends(Ada).size(), 1u);
+    EXPECT_EQ(ErrorOf(ByCode(Ben, Ada.Code)), 36) << "friends already";
+}
+
 TEST_F(HubFriends, ARefusedRequestStaysPendingForItsSenderAndTellsThemNothing) {
     ASSERT_EQ(ErrorOf(ByCode(Ada, Ben.Code)), -1);
     const std::string id = ReceivedFrom(Ben, Ada);
@@ -151,7 +208,6 @@ TEST_F(HubFriends, ARefusedRequestStaysPendingForItsSenderAndTellsThemNothing) {
     EXPECT_EQ(Requests(Ben).at(0).at("FriendRequestState"), "Ignored");
     EXPECT_EQ(Requests(Ada).at(0).at("FriendRequestState"), "Pending");
     EXPECT_EQ(ErrorOf(Answer(Ben, id, true)), 18);
-    EXPECT_EQ(ErrorOf(ByCode(Ada, Ben.Code)), 31);
     EXPECT_EQ(Friends(Ada), Array());
     EXPECT_EQ(Friends(Ben), Array());
 }

@@ -784,7 +784,9 @@ TEST_F(ThreeServersHub, ACodeAskedOfOneServerSignsInOnAnotherAndFriendsAnswerAcr
     ASSERT_EQ(friends.size(), 1u);
 }
 
-TEST_F(ThreeServersHub, FriendRequestsCrossingOnTwoServersLeaveOneWaiting) {
+// Each asks the other at the same moment: the second to take the pair's key finds the first's request and is
+// its yes, so the two are friends once, with nothing left waiting.
+TEST_F(ThreeServersHub, FriendRequestsCrossingOnTwoServersMakeFriendsOnce) {
     const auto ada = SignIn("ada", 0, 0), ben = SignIn("ben", 1, 1);
     const auto send = [&](int server, const WirePlayer::HubAccount& from, const WirePlayer::HubAccount& to,
                           std::string& status) {
@@ -798,14 +800,15 @@ TEST_F(ThreeServersHub, FriendRequestsCrossingOnTwoServersLeaveOneWaiting) {
         std::jthread first(send, 0, std::cref(ada), std::cref(ben), std::ref(outcomes[0]));
         std::jthread second(send, 1, std::cref(ben), std::cref(ada), std::ref(outcomes[1]));
     }
-    EXPECT_THAT(outcomes, testing::UnorderedElementsAre("OK", "Error"));
-    const auto waiting = [&](const WirePlayer::HubAccount& of) {
-        return Call(2, "/api/PlayerRequestsFriendRequests", {}, of.Token)
-            .at("FriendRequests")
-            .as_array()
-            .size();
-    };
-    EXPECT_EQ(waiting(ada) + waiting(ben), 2u); // one request: sent by one, received by the other
+    EXPECT_THAT(outcomes, testing::ElementsAre("OK", "OK"));
+    for (const auto& [one, other] : {std::pair{&ada, &ben}, std::pair{&ben, &ada}}) {
+        const auto friends = Call(2, "/api/GetFriends", {}, one->Token).at("FriendList").as_array();
+        ASSERT_EQ(friends.size(), 1u);
+        EXPECT_EQ(friends[0].at("FriendId").as_string(), other->Id);
+        EXPECT_EQ(
+            Call(2, "/api/PlayerRequestsFriendRequests", {}, one->Token).at("FriendRequests").as_array(),
+            Json::Array());
+    }
 }
 
 TEST_F(ThreeServersHub, ACodeEnteredOnTwoServersAtOnceSignsInOnce) {

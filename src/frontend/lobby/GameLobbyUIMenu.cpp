@@ -17,6 +17,7 @@
 #include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/LoadingPopup.h"
 #include "hub/accounts/age/KwsPermissions.h"
+#include "hub/social/friends/HubFriendsManager.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/lobbies/SPLobbySettingsManager.h"
@@ -472,6 +473,25 @@ void GameLobbyUIMenu::OnUpdate() {
     m_CurrentUpdateTimer = 0;
     m_IsUpdating = true;
     RefreshLobby();
+    if ((m_FriendsRefreshCount = (m_FriendsRefreshCount + 1) % kFriendsRefreshEvery) == 0 &&
+        m_LobbyData->HumanCount() > 1)
+        RefreshFriendsAtTheTable();
+}
+
+// Whoever sits here may ask to be friends, and a parent may allow it meanwhile: neither would be heard of
+// before the next table, since the hub has no way of its own to tell.
+Task<> GameLobbyUIMenu::RefreshFriendsAtTheTable() {
+    m_HubManager->RefreshFriends();
+    if (m_IsAllowedToAddFriends || !m_HubManager->GetChildPermissions())
+        co_return;
+    const bool isChanged = co_await m_HubManager->TakeUpChildPermissions();
+    if (!isChanged || !m_IsStateActive)
+        co_return;
+    if (const auto child = m_HubManager->GetChildPermissions())
+        m_IsAllowedToAddFriends =
+            VLW::KWS::ChildPermissionsExtensions::CanAcceptFriendInvitesViaPublicLobbies(*child);
+    if (m_LobbyData)
+        SetPlayerSlots();
 }
 
 Task<> GameLobbyUIMenu::RefreshLobby() {
@@ -596,6 +616,8 @@ void GameLobbyUIMenu::OnFriendRequestsUpdated(const HubManager::FriendRequests& 
 
 Task<> GameLobbyUIMenu::ShowIncomingFriendRequest(VLW::Hub::FriendRequest request) {
     const std::string senderId = request.FriendId;
+    if (senderId == m_FriendRequestSenderId)
+        co_return; // asked already
     const HubManager::Profile profile = co_await m_HubManager->GetPublicProfileAsync(senderId);
     Log::Info("AddFriend - profile of " + senderId + ": " + (profile ? profile->DisplayName : "none"));
     if (m_HubManager->IsFriend(senderId))
@@ -617,12 +639,18 @@ Task<> GameLobbyUIMenu::ShowIncomingFriendRequest(VLW::Hub::FriendRequest reques
     UI().GetObject("AddFriendPopup").SetAsLastSibling();
 }
 
+// "Not now" is no refusal: the request waits in the hub to be answered later, and as seen the tables ask it
+// no more.
 void GameLobbyUIMenu::AnswerFriendRequest(bool accept) {
     const std::string senderId = std::exchange(m_FriendRequestSenderId, "");
-    Log::Info((accept ? "AddFriend - Accepted: " : "AddFriend - Ignored: ") + senderId);
+    Log::Info((accept ? "AddFriend - Accepted: " : "AddFriend - Not now: ") + senderId);
     UI().ShowSceneObject("AddFriendPopup", false);
-    if (!senderId.empty())
-        m_HubManager->AcceptFriendRequest(senderId, accept);
+    if (senderId.empty())
+        return;
+    if (accept)
+        m_HubManager->AcceptFriendRequest(senderId, true);
+    else
+        m_HubManager->FriendsManager().MarkFriendRequestAsSeen(senderId);
 }
 
 void GameLobbyUIMenu::OnAddFriendButtonPressed(const LobbyUserData& member) {

@@ -143,6 +143,7 @@ private:
                                  const HubManager::FriendRequests& received);
     Task<> ShowIncomingFriendRequest(VLW::Hub::FriendRequest request);
     void AnswerFriendRequest(bool accept);
+    Task<> RefreshFriendsAtTheTable();
     void OnAddFriendButtonPressed(const LobbyUserData& member);
     void OnSendFriendRequestButtonPressed(const LobbyUserData& member);
 
@@ -227,6 +228,9 @@ private:
     float m_gameStartTimer = kNoCountdown;
     float m_CurrentUpdateTimer = 0;
     bool m_IsUpdating = false;
+    /// Friends and their requests are asked again every few refreshes of the lobby while others sit here.
+    static constexpr int kFriendsRefreshEvery = 5;
+    int m_FriendsRefreshCount = 0;
     bool m_IsStateActive = false;
     bool m_IsAllowedToAddFriends = true;
     bool m_IsAwaitingOnReadyPressResult = false;

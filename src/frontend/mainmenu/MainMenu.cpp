@@ -171,7 +171,7 @@ void MainMenu::BindButtons() {
         UI().SetButtonCallback("LeaderboardButton", [this] { OnLeaderboardButtonPressed(); });
         UI().SetButtonCallback("LeaderboardProgressScreenButton",
                                [this] { OnLeaderboardProgressButtonPressed(); });
-        m_LeaderboardManager->RefreshCache();
+        RefreshBoardsIfSignedIn();
         m_LeaderboardManager->OnCacheRefreshed.Add(this, [this] {
             if (Controller().TopStateType() == kType)
                 SetLeaderboardPanelButton();
@@ -523,8 +523,15 @@ void MainMenu::OnResume(FrontEndViewStateType resumedFrom) {
     TryBringOnTop();
     SetLeaderboardPanelButton();
     if (HasLeaderboards())
-        m_LeaderboardManager->RefreshCache();
+        RefreshBoardsIfSignedIn();
     SetLeaderboardPanelButton();
+}
+
+// The boards answer only a signed-in player, and a signed-out one has no place on them to show; a sign-in
+// refreshes them then.
+void MainMenu::RefreshBoardsIfSignedIn() {
+    if (m_HubManager->IsHubLoggedIn())
+        m_LeaderboardManager->RefreshCache();
 }
 
 void MainMenu::OnSuspend(FrontEndViewStateType suspendedBy) {

@@ -92,6 +92,7 @@ private:
     void HookGameExitRedirect(bool isHooked);
 
     void OnLoginSuccessful();
+    void RefreshBoardsIfSignedIn();
     void RunRequiredLeaderboardUpdates();
     Task<> SetLeaderboardPanelButton();
     void OnInternetReachabilityChanged(bool isReachable);

@@ -81,12 +81,21 @@ FriendData HubFriends::Send(const PlayerProfile& sender, const PlayerProfile& re
     const auto records = RecordsOf(sender.VellowayId);
     if (std::ranges::any_of(OfKind(records, RecordType::Friend), isWith(receiver.VellowayId)))
         Refuse(HubErrorType::FriendRequestAlreadyFriends, "You are friends already");
+    // The other asked first, and this one now asks too: both want it, so this is the answer, whether the
+    // request still waited or was put aside.
+    const auto received = OfKind(records, RecordType::FriendRequestReceived);
+    if (const auto asked = std::ranges::find_if(received, isWith(receiver.VellowayId));
+        asked != received.end())
+        return Befriend(sender.VellowayId, *asked);
     const auto sent = OfKind(records, RecordType::FriendRequestSent);
-    const auto answered = OfKind(RecordsOf(receiver.VellowayId), RecordType::FriendRequestSent);
-    if (std::ranges::any_of(sent, isWith(receiver.VellowayId)) ||
-        std::ranges::any_of(answered, isWith(sender.VellowayId)))
-        Refuse(HubErrorType::FriendRequestAlreadySent, "A request between you is waiting for an answer");
-    if (std::ssize(sent) >= kMaxPendingSent)
+    if (std::ranges::any_of(sent, isWith(receiver.VellowayId))) {
+        // One that the receiver put aside keeps nobody from asking again: the new request takes its place.
+        const auto theirs = OfKind(RecordsOf(receiver.VellowayId), RecordType::FriendRequestReceived);
+        const auto waiting = std::ranges::find_if(theirs, isWith(sender.VellowayId));
+        if (waiting != theirs.end() && waiting->FriendRequestState != Values::FriendRequestState::Ignored)
+            Refuse(HubErrorType::FriendRequestAlreadySent, "A request between you is waiting for an answer");
+        RemoveRequestsBetween(sender.VellowayId, receiver.VellowayId);
+    } else if (std::ssize(sent) >= kMaxPendingSent)
         Refuse(HubErrorType::DuplicateRequest, "Too many requests are waiting for an answer");
     const auto waiting = m_Database.Read(
         "SELECT count(*) FROM hub_friends WHERE owner = ? AND other != ? AND "
@@ -124,21 +133,25 @@ FriendRequestAnswer HubFriends::Answer(const PlayerProfile& caller, const std::s
         return answer;
     }
 
-    RemoveRequestsBetween(caller.VellowayId, request->FriendId);
+    answer.Friend = Befriend(caller.VellowayId, *request);
+    answer.FriendRequestState = Values::FriendRequestState::Accepted;
+    return answer;
+}
+
+FriendData HubFriends::Befriend(const std::string& receiverId, const FriendData& request) {
+    RemoveRequestsBetween(receiverId, request.FriendId);
     const std::string channel = Guid::New();
     const auto friendOf = [&](const std::string& owner, const std::string& other) {
         FriendData record = NewRecord(owner, RecordType::Friend, other);
         record.FriendRequestState = Values::FriendRequestState::Accepted;
-        record.RequestDate = request->RequestDate;
-        record.RequestMessage = request->RequestMessage;
+        record.RequestDate = request.RequestDate;
+        record.RequestMessage = request.RequestMessage;
         record.ChatChannelId = channel;
         Insert(record);
         return record;
     };
-    friendOf(request->FriendId, caller.VellowayId);
-    answer.Friend = friendOf(caller.VellowayId, request->FriendId);
-    answer.FriendRequestState = Values::FriendRequestState::Accepted;
-    return answer;
+    friendOf(request.FriendId, receiverId);
+    return friendOf(receiverId, request.FriendId);
 }
 
 std::vector<FriendData> HubFriends::RequestsOf(const std::string& accountId) {

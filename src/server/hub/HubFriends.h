@@ -31,7 +31,9 @@ public:
     /// unknown one, or a block between them.
     std::optional<FriendEntry> Search(const PlayerProfile& searcher, const std::string& friendCode);
 
-    /// Refuses with a hub error unless `sender` may ask `receiver` now. Returns the sender's record.
+    /// Refuses with a hub error unless `sender` may ask `receiver` now. Returns the sender's record: their
+    /// request, or, when the receiver had asked the sender already, their new friend record, since each has
+    /// then asked the other.
     FriendData Send(const PlayerProfile& sender, const PlayerProfile& receiver, const std::string& message);
 
     /// Accepts or refuses one of the caller's pending received requests.
@@ -64,6 +66,8 @@ private:
     std::vector<FriendData> RecordsOf(const std::string& accountId);
     void Insert(const FriendData& record);
     void Update(const FriendData& record);
+    /// Makes the two friends, as the receiver's yes to `request`, and returns the receiver's record.
+    FriendData Befriend(const std::string& receiverId, const FriendData& request);
     /// Removes every request, in either direction, between the two.
     void RemoveRequestsBetween(const std::string& one, const std::string& other);
 

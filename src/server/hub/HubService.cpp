@@ -583,7 +583,11 @@ void HubService::AddFriendRequestFunctions() {
         const FriendData sent =
             SendRequest(caller, m_Accounts.FindByFriendCode(TextMember(call.Body, "FriendCode")),
                         TextMember(call.Body, "Message"), HubErrorType::UnrecognisedFriendCode);
-        FriendRequestAnswer result{.RequestId = sent.DocumentId, .NewFriendId = sent.FriendId};
+        FriendRequestAnswer result{.RequestId = sent.DocumentId,
+                                   .FriendRequestState = sent.FriendRequestState,
+                                   .NewFriendId = sent.FriendId};
+        if (sent.RecordType == Values::RecordType::Friend)
+            result.Friend = sent;
         return HubReplies::Ok(result);
     });
 
@@ -592,6 +596,7 @@ void HubService::AddFriendRequestFunctions() {
             SendRequest(caller, m_Accounts.Find(TextMember(call.Body, "FriendVellowayId")),
                         TextMember(call.Body, "Message"), HubErrorType::UserNotFound);
         UseCases::PlayerSendsFriendRequestResult result;
+        result.FriendRequestState = sent.FriendRequestState;
         result.ReceiverVellowayId = sent.FriendId;
         return HubReplies::Ok(result);
     });

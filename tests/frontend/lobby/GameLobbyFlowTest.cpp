@@ -613,7 +613,7 @@ TEST_F(OnlineLobbyTest, AFriendRequestFromTheLobbyCanBeAnswered) {
     ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AddFriendAcceptButton").has_value(); }, 1));
     User.Press("AddFriendIgnoreButton");
     EXPECT_FALSE(User.FindTarget("AddFriendAcceptButton"));
-    EXPECT_THAT(Logged.Lines, Contains("AddFriend - Ignored: friend"));
+    EXPECT_THAT(Logged.Lines, Contains("AddFriend - Not now: friend"));
     Logged.Errors.clear();
 }
 

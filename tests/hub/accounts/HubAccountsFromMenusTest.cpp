@@ -834,6 +834,38 @@ TEST_F(HubAccountsFromMenus, AParentsLaterYesIsTakenUpWithoutARestart) {
     Pictures("long-distance-seat-renamed");
 }
 
+// A parent's yes to friends reaches a child who already sits at a table: the other seat offers Add friend
+// there, with no visit to the hub first.
+TEST_F(HubAccountsFromMenus, AParentsYesToFriendsReachesAChildAtATable) {
+    ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
+    ASSERT_NO_FATAL_FAILURE(TheParentAnswers("&Lumora.AccountCreation=on"));
+    ASSERT_TRUE(Reaches("CreateProfile"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("Profile"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
+    ASSERT_TRUE(OpensATableForTwo()) << User.CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return Get<GameLobbyUIMenu>().Lobby() != nullptr; }));
+
+    const WirePlayer::HubAccount bo = SignInByMail(Server, "bo@example.org", "Bo");
+    WirePlayer boAtTheTable(Server.Url(), bo);
+    const Json::Value member = Json::ToValue(LobbyUserData::CreatePlayer(bo.Id, "Bo", {}, "", "", {}, false),
+                                             Plexor::Client::kRequestJson);
+    ASSERT_EQ(boAtTheTable.Join(Get<GameLobbyUIMenu>().Lobby()->GameId, {{"UserData", member}}).Status, 200);
+    ASSERT_TRUE(StepUntil([&] { return Get<GameLobbyUIMenu>().Lobby()->HumanCount() == 2; }));
+    const auto isOffered = [&] {
+        const auto button = User.FindTarget("Seat2/AddFriendButton");
+        return button && button->IsEnabled;
+    };
+    Step(10 * 60);
+    ASSERT_FALSE(isOffered()) << "a child whose parent has not allowed friends";
+
+    ASSERT_NO_FATAL_FAILURE(TheParentAnswers("&Lumora.AccountCreation=on&Lumora.Friends=on"));
+    EXPECT_TRUE(StepUntil(isOffered, 15)) << "only the hub's next opening would have told the table";
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 // A long-distance table whose game has not started has nothing to resign from: its two ways out say that one
 // keeps the seat and the other gives it up, which leaves the table.
 TEST_F(HubAccountsFromMenus, ALongDistanceTableBeforeItsGameSpeaksOfTheSeatAndNotOfResigning) {

@@ -112,6 +112,26 @@ TEST_F(AddFriendScreen, TheFirstPlayerFoundGetsTheRequestAndTheConfirmationStays
     EXPECT_FALSE(IsLocked());
 }
 
+// Asking somebody who had asked first makes the two friends at once: the screen says so, and the lists are
+// fetched again, since the friend is new and the request gone.
+TEST_F(AddFriendScreen, ARequestToSomebodyWhoAskedFirstSaysTheyAreFriendsNow) {
+    Open();
+    Scripted.Standing["PlayerSearchesByFriendCode"] = Found({{"bo", "Bo"}});
+    Scripted.Standing["EnterFriendCode"] =
+        R"({"Status":"OK","RequestId":"f1","FriendRequestState":"Accepted","NewFriendId":"bo"})";
+    SearchFor("BO-7");
+    ASSERT_EQ(Panels(), "R");
+    const int friendsAsked = Scripted.CountOf("GetFriends"),
+              requestsAsked = Scripted.CountOf("PlayerRequestsFriendRequests");
+    User.Press("AddFriendButton");
+    Step(2);
+    EXPECT_EQ(Panels(), "F");
+    EXPECT_EQ(FeedbackTerm(), AddFriend::FriendsAtOnceTerm);
+    EXPECT_EQ(Text("SearchErrorName"), "Bo");
+    EXPECT_GT(Scripted.CountOf("GetFriends"), friendsAsked);
+    EXPECT_GT(Scripted.CountOf("PlayerRequestsFriendRequests"), requestsAsked);
+}
+
 TEST_F(AddFriendScreen, AFriendOrAPlayerAlreadyAskedIsNamedWithoutTheAddButton) {
     Scripted.Standing["GetFriends"] = FriendsReply({"bo"});
     Scripted.Standing["PlayerRequestsFriendRequests"] =

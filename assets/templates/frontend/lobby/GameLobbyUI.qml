@@ -232,8 +232,10 @@ Item {
                         border { width: 4; color: Theme.brass }
                         visible: false
                         BindSceneObject { name: "ConfirmButtonPulse" }
+                        // A few pulses draw the eye, and then the ring rests: a guest may wait here for
+                        // long, and a ring that never stops has the whole window drawn on every frame.
                         SequentialAnimation on opacity {
-                            loops: Animation.Infinite
+                            loops: 3
                             running: confirmPulse.visible
                             NumberAnimation { from: 1; to: 0.2; duration: 700 }
                             NumberAnimation { from: 0.2; to: 1; duration: 700 }

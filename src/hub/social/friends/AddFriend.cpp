@@ -195,8 +195,10 @@ void AddFriend::OnAddFriendButtonPressed(std::string message) {
 Task<> AddFriend::SendRequest(std::string message) {
     std::optional<HubError> refusal;
     std::string failure;
+    bool isFriends = false;
     try {
-        co_await m_HubManager->FriendsManager().EnterFriendCodeAsync(m_FriendCode, std::move(message));
+        isFriends =
+            co_await m_HubManager->FriendsManager().EnterFriendCodeAsync(m_FriendCode, std::move(message));
     } catch (const HubErrorException& error) {
         refusal = error.HubError;
     } catch (const std::exception& error) {
@@ -212,7 +214,8 @@ Task<> AddFriend::SendRequest(std::string message) {
     }
     if (!refusal) {
         Log::Info("OnEnterFriendCodeOK");
-        m_AddFriendUI->ShowFeedback(FriendRequestSentConfirmationTerm, searched.DisplayName);
+        m_AddFriendUI->ShowFeedback(isFriends ? FriendsAtOnceTerm : FriendRequestSentConfirmationTerm,
+                                    searched.DisplayName);
         m_AddFriendUI->SetSearchBar("");
         co_return;
     }

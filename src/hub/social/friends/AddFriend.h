@@ -22,6 +22,7 @@ public:
 
     static constexpr std::string_view FriendRequestSentConfirmationTerm =
         "Lumora/Social/AddFriend/Confirmation";
+    static constexpr std::string_view FriendsAtOnceTerm = "Lumora/Social/AddFriend/ConfirmationFriends";
     static constexpr std::string_view FriendRequestAlreadySentTerm =
         "Lumora/Social/AddFriend/ErrorAlreadySent";
     static constexpr std::string_view AlreadyFriendsTerm = "Lumora/Social/AddFriend/ErrorAlreadyFriends";

@@ -271,10 +271,12 @@ Task<> HubFriendsManager::FillProfileCache(std::vector<std::string> ids) {
 
 // Sending and answering.
 
-Task<> HubFriendsManager::EnterFriendCodeAsync(std::string friendCode, std::string messageToFriend) {
+Task<bool> HubFriendsManager::EnterFriendCodeAsync(std::string friendCode, std::string messageToFriend) {
     HandleFriendRequestResult result =
         co_await HubAPIManager::EnterFriendCodeAsync(std::move(friendCode), std::move(messageToFriend));
+    const bool isFriends = result.FriendRequestState == Values::FriendRequestState::Accepted;
     OnHandleEnterFriendCodeOK(std::move(result));
+    co_return isFriends;
 }
 
 Task<> HubFriendsManager::AddFriendByVellowayIdAsync(std::string friendId,
@@ -300,6 +302,11 @@ Task<> HubFriendsManager::AddFriendByVellowayIdAsync(std::string friendId,
 Task<> HubFriendsManager::OnHandleEnterFriendCodeOK(HandleFriendRequestResult result) {
     const std::string receiverId = result.NewFriendId.value_or("");
     Log::Info("OnHandleEnterFriendCodeOK: " + receiverId);
+    // A request to somebody who had asked first is their yes: the two are friends, and the request is gone.
+    if (result.FriendRequestState == Values::FriendRequestState::Accepted) {
+        RequestFriendsDownload();
+        RequestFriendRequestsDownload();
+    }
     if (IHubChatManager* chat = m_HubManager ? m_HubManager->ChatManager() : nullptr)
         chat->SendChatStatusMessage(receiverId, ChatStatusMessageType::FriendRequestsUpdated, "");
     if (ILumoraAnalytics* analytics = m_HubManager ? m_HubManager->LumoraAnalytics() : nullptr)
@@ -420,6 +427,17 @@ void HubFriendsManager::MarkFriendRequestsAsSeen() {
     std::vector<std::string> ids;
     for (FriendRequest& request : m_FriendRequestsReceived)
         if (!request.IsRequestSeen) {
+            request.IsRequestSeen = true;
+            ids.push_back(request.DocumentId);
+        }
+    if (!ids.empty())
+        MarkAsSeenOnServer(std::move(ids));
+}
+
+void HubFriendsManager::MarkFriendRequestAsSeen(const std::string& senderId) {
+    std::vector<std::string> ids;
+    for (FriendRequest& request : m_FriendRequestsReceived)
+        if (!request.IsRequestSeen && request.FriendId == senderId) {
             request.IsRequestSeen = true;
             ids.push_back(request.DocumentId);
         }

@@ -66,7 +66,8 @@ public:
     /// One fetch of the friends, kept and announced, without the loop's comparison.
     Task<Friends> GetFriendDataAsync();
     Task<PlayerSearchesByFriendCodeResult> SearchByFriendCodeAsync(std::string friendCode);
-    Task<> EnterFriendCodeAsync(std::string friendCode, std::string messageToFriend);
+    /// True when the other had asked already, so that the two are friends at once.
+    Task<bool> EnterFriendCodeAsync(std::string friendCode, std::string messageToFriend);
     /// A child whose parent withholds friends sends nothing, and that is no failure.
     Task<> AddFriendByVellowayIdAsync(std::string friendId, std::optional<std::string> messageToFriend);
     Task<HandleFriendRequestResult> HandleFriendRequestAsync(std::string requestId, bool isAccepted);
@@ -82,6 +83,8 @@ public:
     void RequestFriendsDownload(Action onComplete = {});
     /// Marks every received request seen, here at once and then on the server.
     void MarkFriendRequestsAsSeen();
+    /// The same for the request from that player alone, which still waits for an answer.
+    void MarkFriendRequestAsSeen(const std::string& senderId);
 
 private:
     Task<> DownloadFriendRequests();
