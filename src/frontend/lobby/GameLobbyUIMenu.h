@@ -10,6 +10,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace Corvanta {
@@ -159,6 +160,10 @@ private:
     void SetUIVisibility();
     void SetLeaderboardSeasonUI();
     std::string GetAllPlayersLocKey() const;
+    /// What the lobby waits for, under the seats; for the host of a public live lobby, how long until
+    /// computer players take the seats that nobody else has.
+    void SetAllPlayersText();
+    std::optional<float> SecondsUntilComputersFill() const;
     const LobbyUserData* GetMyLobbyUserData() const;
     std::string MyId() const;
     bool IsPlayerLobbyOwner() const;

@@ -181,6 +181,8 @@ Task<> GameLobbyUIMenu::RunHostManagementTasks(float stepSeconds) {
         co_return;
     AdvanceCountdown(stepSeconds);
     UpdateUI();
+    // The seats may be as they were, but the time until computer players come is not.
+    SetAllPlayersText();
 }
 
 Task<> GameLobbyUIMenu::UpdatePlayerData(float stepSeconds) {
