@@ -106,6 +106,9 @@ public:
     Task<> OnDeletePlayerPressed(int index);
     Task<> OnAITypeChanged(int direction, LobbyUserData member, int slot);
     bool TryUpdateUserColours(const LobbyUserData* updated);
+    /// At a phones' table, a seat whose character an earlier seat already shows is given one that no seat
+    /// shows, so that each phone's player has a picture of their own. Tells whether any seat changed.
+    bool TryGiveDistinctCharacters();
     /// Selects that seat's slot, as the gamepad would.
     void SelectPlayer(int index);
 

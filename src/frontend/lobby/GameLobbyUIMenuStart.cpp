@@ -189,6 +189,8 @@ Task<> GameLobbyUIMenu::UpdatePlayerData(float stepSeconds) {
     if (!m_LobbyData)
         co_return;
     bool isChanged = TryUpdateUserColours(nullptr);
+    if (m_LobbyData->IsCompanionApp())
+        isChanged = TryGiveDistinctCharacters() || isChanged;
     for (int i = 1; i < std::ssize(m_LobbyData->UserIds); ++i)
         if (LobbyUserData* member = m_LobbyData->GetPlayerData(m_LobbyData->UserIds[i]))
             isChanged = m_DisguisedAILobbyManager->SetReadyStatus(stepSeconds, *member) || isChanged;
