@@ -148,8 +148,14 @@ Task<> CompanionAppLobby::SetCustomisationData(std::string userId, Customisation
     if (!held)
         co_return;
     LobbyUserData seat = *held;
+    // A seat that has chosen none shows the default, so it is the shown characters that are compared.
+    const CosmeticData& cosmetics = m_DataProvider->m_CosmeticData;
+    const auto shown = [&](const std::string& characterId) {
+        return cosmetics.GetCosmeticOrDefault(characterId, CosmeticType::Character).UniqueId;
+    };
     for (const LobbyUserData& other : m_LobbyData->UserData.Values())
-        if (other.UserId != userId && other.IsHumanLike() && other.CharacterId == data.CharacterId)
+        if (other.UserId != userId && other.IsHumanLike() &&
+            shown(other.CharacterId) == shown(data.CharacterId))
             data.CharacterId = seat.CharacterId;
     seat.SetCustomisationData(data);
     const int visit = m_Visit;
