@@ -327,6 +327,8 @@ TEST_F(CompanionPlayTest, EachPhonesPlayerHasAPictureOfTheirOwnAndChangesItOnThe
         ASSERT_TRUE(Reaches("PlayerCustomisation"));
         User.Press("CharactersTabButton");
         User.Press(pick + "/CosmeticItemButton");
+        if (pick == chosen)
+            Pictures(host, "phones-customisation");
         User.Press("ConfirmButton");
         ASSERT_TRUE(Reaches("CompanionAppLobby"));
         Step(5);
