@@ -2,9 +2,11 @@
 #include "board/RouteView.h"
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
+#include "frontend/companion/CompanionAppLobby.h"
 #include "frontend/stack/FrontEndController.h"
 #include "play/DeckDrawer.h"
 #include "play/RemoteDevice.h"
+#include "rules/content/DataProvider.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/state/GameState.h"
@@ -78,6 +80,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SeatTwoPhones(host, otherPhone));
         host.Step(30);
         host.Press("ConfirmButton");
+    }
+
+    /// This phone and the host as pictures for a person to look at, when CORVANTA_TEST_PICTURES names a
+    /// folder.
+    void Pictures(RemoteDevice& host, const std::string& name) {
+        const char* folder = std::getenv("CORVANTA_TEST_PICTURES");
+        if (!folder)
+            return;
+        const std::string base = std::string(folder) + "/" + name;
+        User.Answer(Json::Serialize(Json::Object{{"do", "screenshot"}, {"path", base + "-phone.png"}}));
+        host.Ask({{"do", "screenshot"}, {"path", base + "-host.png"}});
     }
 
     /// Steps this phone and the host together.
@@ -277,6 +290,54 @@ TEST_F(CompanionPlayTest, APhoneJoinsByTheRoomCodeAndPlaysItsSeatWhileTheHostSho
     // The host saw every move that the phone made, and holds the same game.
     ASSERT_TRUE(BothUntil(host, [&] { return EventCount(host.Ask({{"do", "game"}})) == MyEventCount(); }));
     EXPECT_EQ(GameDumpOf(host.Ask({{"do", "game"}})), MyGameDump());
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// Each phone's player has a picture of their own from the start, and changes it on the phone, as a seat
+// does at the host's lobby; a picture that the other phone shows stays the other's.
+TEST_F(CompanionPlayTest, EachPhonesPlayerHasAPictureOfTheirOwnAndChangesItOnThePhone) {
+    RemoteDevice host("desktop", m_Server.Url());
+    RemoteDevice otherPhone("companion", m_Server.Url());
+    ASSERT_NO_FATAL_FAILURE(SeatTwoPhones(host, otherPhone));
+    const CosmeticData& cosmetics = Get<DataProvider>().m_CosmeticData;
+    const auto shown = [&](std::string_view name) {
+        for (const LobbyUserData& seat : Get<CompanionAppLobby>().Lobby()->UserData.Values())
+            if (seat.DisplayName == name)
+                return cosmetics.GetCosmeticOrDefault(seat.CharacterId, CosmeticType::Character).UniqueId;
+        return std::string();
+    };
+    ASSERT_TRUE(BothUntil(host,
+                          [&] {
+                              return !shown("Wilhelmina").empty() && !shown("Bartholomew").empty() &&
+                                     shown("Wilhelmina") != shown("Bartholomew");
+                          }))
+        << "both show " << shown("Wilhelmina");
+    Pictures(host, "phones-lobby-own-picture");
+
+    const std::string others = shown("Bartholomew");
+    std::string chosen;
+    for (const auto& row : cosmetics.GetAllDataOfType(CosmeticType::Character))
+        if (chosen.empty() && !row->DevOnly && row->UniqueId != others &&
+            row->UniqueId != shown("Wilhelmina"))
+            chosen = row->UniqueId;
+    ASSERT_FALSE(chosen.empty());
+    for (const std::string& pick : {others, chosen}) {
+        User.Press("EditPlayerButton");
+        ASSERT_TRUE(Reaches("PlayerCustomisation"));
+        User.Press("CharactersTabButton");
+        User.Press(pick + "/CosmeticItemButton");
+        if (pick == chosen)
+            Pictures(host, "phones-customisation");
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(Reaches("CompanionAppLobby"));
+        Step(5);
+    }
+    ASSERT_TRUE(BothUntil(host, [&] { return shown("Wilhelmina") == chosen; }));
+    EXPECT_EQ(shown("Bartholomew"), others) << "the other phone keeps its picture";
+    (void)BothUntil(host, [] { return false; }, 20);
+    EXPECT_EQ(shown("Wilhelmina"), chosen) << "the host leaves the chosen picture as it is";
+    Pictures(host, "phones-lobby-changed-picture");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

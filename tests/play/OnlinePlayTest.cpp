@@ -10,6 +10,8 @@
 #include "support/game/OnlineAppTest.h"
 #include "support/game/ScriptedPlayer.h"
 
+#include <gmock/gmock.h>
+
 namespace Corvanta {
 namespace {
 
@@ -65,7 +67,9 @@ TEST_F(OnlinePlayTest, ALiveGameOfTwoIsPlayedToTheVictoryScreenWithEveryMoveOnTh
     for (const glm::ivec2 size : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}}) {
         Screen::SetResolution(size, false);
         Step(30);
-        EXPECT_TRUE(Shows(Localisation::Translate("Lobby/Text/WaitingForPlayers")));
+        // Followed, for the host, by how long until computer players come.
+        EXPECT_THAT(VisibleTexts(), testing::Contains(testing::StartsWith(
+                                        Localisation::Translate("Lobby/Text/WaitingForPlayers"))));
         EXPECT_TRUE(Shows(Localisation::Translate("Lobby/Text/OpenSeat")));
         Picture(fmt::format("rematch-public-against-computer-{0}x{1}", size.x, size.y));
     }

@@ -22,6 +22,14 @@ Item {
                 wrapMode: Text.Wrap
                 term: "Lumora/Profile/CreateProfile"
             }
+            // A child who must keep the given name learns that here, before typing another.
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                color: Theme.slate
+                term: "Lumora/NameEntry/Body"
+                BindLocalisedText { name: "BodyText" }
+            }
 
             Item {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -808,6 +808,8 @@ struct Lobby {
     static constexpr const char* TEXT_WAITING_FOR_FRIEND = "Lobby/Text/WaitingForFriend";
     static constexpr const char* TEXT_WAITING_FOR_FRIENDS = "Lobby/Text/WaitingForFriends";
     static constexpr const char* TEXT_WAITING_FOR_PLAYERS = "Lobby/Text/WaitingForPlayers";
+    static constexpr const char* TEXT_WAITING_FOR_PLAYERS_OR_COMPUTERS = "Lobby/Text/WaitingForPlayersOrComputers";
+    static constexpr const char* TEXT_COMPUTERS_TAKING_SEATS = "Lobby/Text/ComputersTakingSeats";
     static constexpr const char* TEXT_WAITING_FOR_READY = "Lobby/Text/WaitingForReady";
     static constexpr const char* TITLE_TABLE_CLOSED = "Lobby/Title/TableClosed";
 };

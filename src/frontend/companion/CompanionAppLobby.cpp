@@ -5,6 +5,7 @@
 #include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/time/Clock.h"
+#include "frontend/customisation/PlayerCustomisation.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/start/LoadingPopup.h"
 #include "hud/players/PlayerAvatarProvider.h"
@@ -39,6 +40,8 @@ void CompanionAppLobby::OnEnter() {
     m_LobbyData = m_CurrentLobbyProvider->CurrentLobbyData();
     UI().SetButtonCallback("SettingsButton", [this] { OnSettingsButtonPressed(); });
     UI().SetButtonCallback("QuitButton", [this] { OnQuitButtonPressed(); });
+    if (UI().HasBinding("EditPlayerButton"))
+        UI().SetButtonCallback("EditPlayerButton", [this] { OnEditPlayerButtonPressed(); });
     UpdatePlayerUi();
     m_CurrentUpdateTimer = kRefreshIntervalSeconds;
 }
@@ -102,7 +105,7 @@ void CompanionAppLobby::UpdatePlayerUi() {
     if (!m_LobbyData)
         return;
     UI().SetTextField("RoomCodeText", m_LobbyData->LobbyRoomCode);
-    const std::string myId = m_PlayerNetworkIdManager->GetForGameMode(*m_LobbyData).value_or("");
+    const std::string myId = MyId();
     const LobbyUserData* seat = m_LobbyData->GetPlayerData(myId);
     if (!seat) {
         Log::Error("[CompanionAppLobby] The player has no seat in lobby " + m_LobbyData->GameId);
@@ -122,6 +125,53 @@ void CompanionAppLobby::UpdatePlayerUi() {
         portraitParent.SetProperty("anchoredY", kPortraitOffsetY);
     }
     UI().SetTextField("PlayerNameText", seat->GetDisplayName());
+}
+
+std::string CompanionAppLobby::MyId() const {
+    return m_LobbyData ? m_PlayerNetworkIdManager->GetForGameMode(*m_LobbyData).value_or("") : "";
+}
+
+void CompanionAppLobby::OnEditPlayerButtonPressed() {
+    if (!m_LobbyData || !m_LobbyData->GetPlayerData(MyId()))
+        return;
+    const int index =
+        static_cast<int>(std::ranges::find(m_LobbyData->UserIds, MyId()) - m_LobbyData->UserIds.begin());
+    auto& screen = Controller().PushState<PlayerCustomisation>();
+    // The name was typed on joining, and is the host's to change.
+    screen.SetUserData(m_LobbyData, MyId(), index, false);
+}
+
+Task<> CompanionAppLobby::SetCustomisationData(std::string userId, CustomisationData data, int) {
+    if (!m_LobbyData || userId != MyId())
+        co_return;
+    const LobbyUserData* held = m_LobbyData->GetPlayerData(userId);
+    if (!held)
+        co_return;
+    LobbyUserData seat = *held;
+    // A seat that has chosen none shows the default, so it is the shown characters that are compared.
+    const CosmeticData& cosmetics = m_DataProvider->m_CosmeticData;
+    const auto shown = [&](const std::string& characterId) {
+        return cosmetics.GetCosmeticOrDefault(characterId, CosmeticType::Character).UniqueId;
+    };
+    for (const LobbyUserData& other : m_LobbyData->UserData.Values())
+        if (other.UserId != userId && other.IsHumanLike() &&
+            shown(other.CharacterId) == shown(data.CharacterId))
+            data.CharacterId = seat.CharacterId;
+    seat.SetCustomisationData(data);
+    const int visit = m_Visit;
+    LobbyPtr updated;
+    try {
+        updated = co_await m_LobbyManager->UpdateUserDataAsync(m_LobbyData->GameId, userId, seat);
+    } catch (const OperationCancelledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        // The next look at the lobby shows the seat as the service holds it.
+        Log::Warning(std::string("[CompanionAppLobby] The seat's new look was refused: ") + error.what());
+    }
+    if (visit != m_Visit || !m_IsEntered || !updated)
+        co_return;
+    m_LobbyData = updated;
+    UpdatePlayerUi();
 }
 
 void CompanionAppLobby::NavigateBackToMainMenu() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/customisation/CustomisationReceivers.h"
 #include "frontend/stack/PanelViewState.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
 
@@ -13,8 +14,9 @@ class IPlayerNetworkIdManager;
 class PlayerAvatarProvider;
 
 /// The phone's waiting screen: its own seat and the room code, while it asks after the lobby once a second
-/// until the host starts the game, which it then opens.
-class CompanionAppLobby : public PanelViewState<FrontEndViewStateType::CompanionAppLobby> {
+/// until the host starts the game, which it then opens. The player may change the seat's look meanwhile.
+class CompanionAppLobby : public PanelViewState<FrontEndViewStateType::CompanionAppLobby>,
+                          public ILobbyCustomisationReceiver {
 public:
     static constexpr float kRefreshIntervalSeconds = 1.0f;
     /// How far the portrait sits below its place, so that the seat's name fits beneath it.
@@ -26,17 +28,24 @@ public:
                    ICurrentLobbyProvider& currentLobby, ILobbyManager& lobbies, DataProvider& data,
                    PlayerAvatarProvider& avatars, CorvantaCrashReport& crashReport);
 
+    /// The lobby as last heard from the service.
+    const LobbyPtr& Lobby() const { return m_LobbyData; }
+
     void OnEnter() override;
     void OnUpdate() override;
     void OnExit() override;
 
     void OnSettingsButtonPressed();
+    void OnEditPlayerButtonPressed();
+    /// A character that another seat holds is not taken from it: the seat keeps its own.
+    Task<> SetCustomisationData(std::string userId, CustomisationData data, int playerSlotIndex) override;
     void OnQuitButtonPressed();
     Task<> OnQuitConfirmed();
 
 private:
     Task<> RefreshLobby();
     void UpdatePlayerUi();
+    std::string MyId() const;
     void NavigateBackToMainMenu();
     void AbortGameWithErrorPopup();
     Task<> ResignGame();

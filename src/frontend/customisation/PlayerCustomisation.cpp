@@ -369,7 +369,7 @@ void PlayerCustomisation::OnConfirmPressed() {
         LogOnChannel(kChannel, "Couldn't find user data for " + m_UserId + "; nothing is handed back");
         return;
     }
-    if (below == FrontEndViewStateType::GameLobbyUIMenu)
+    if (below == FrontEndViewStateType::GameLobbyUIMenu || below == FrontEndViewStateType::CompanionAppLobby)
         if (auto* lobby = dynamic_cast<ILobbyCustomisationReceiver*>(screen))
             return void(lobby->SetCustomisationData(m_UserId, m_CustomisationData, m_PlayerSlotIndex));
     if (below == FrontEndViewStateType::SelectNumPlayersMenu)
@@ -389,9 +389,10 @@ void PlayerCustomisation::OnUpdate() {
         }
         m_ScrollLerpCurrentTime += Time::DeltaTime();
     }
-    // The lobby goes on refreshing underneath.
+    // The lobby goes on refreshing underneath, so that a game that starts meanwhile is not missed.
     if (IFrontEndViewState* below = Controller().PeekPreviousState();
-        below && below->m_StateType() == FrontEndViewStateType::GameLobbyUIMenu)
+        below && (below->m_StateType() == FrontEndViewStateType::GameLobbyUIMenu ||
+                  below->m_StateType() == FrontEndViewStateType::CompanionAppLobby))
         below->OnUpdate();
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace Corvanta {
@@ -105,6 +106,9 @@ public:
     Task<> OnDeletePlayerPressed(int index);
     Task<> OnAITypeChanged(int direction, LobbyUserData member, int slot);
     bool TryUpdateUserColours(const LobbyUserData* updated);
+    /// At a phones' table, a seat whose character an earlier seat already shows is given one that no seat
+    /// shows, so that each phone's player has a picture of their own. Tells whether any seat changed.
+    bool TryGiveDistinctCharacters();
     /// Selects that seat's slot, as the gamepad would.
     void SelectPlayer(int index);
 
@@ -160,6 +164,10 @@ private:
     void SetUIVisibility();
     void SetLeaderboardSeasonUI();
     std::string GetAllPlayersLocKey() const;
+    /// What the lobby waits for, under the seats; for the host of a public live lobby, how long until
+    /// computer players take the seats that nobody else has.
+    void SetAllPlayersText();
+    std::optional<float> SecondsUntilComputersFill() const;
     const LobbyUserData* GetMyLobbyUserData() const;
     std::string MyId() const;
     bool IsPlayerLobbyOwner() const;

@@ -13,6 +13,7 @@
 #include "endgame/leaderboards/LeaderboardUtils.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/start/FrontEndLobbyHelper.h"
+#include "multiplayer/lobbies/disguised/DisguisedAILobbyManager.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "rules/content/DataProvider.h"
 #include "ui/bindings/BindingManager.h"
@@ -329,9 +330,7 @@ void GameLobbyUIMenu::SetUIVisibility() {
     UI().ShowSceneObject("PlayersPanel", lobby.IsLongDistance() || lobby.IsOnline());
     UI().ShowSceneObject("TimerPanel", lobby.IsLongDistance() || lobby.IsOnline());
     UI().ShowSceneObject("CountdownContainer", false);
-    const std::string statusKey = GetAllPlayersLocKey();
-    UI().ShowSceneObject("AllPlayersText", !statusKey.empty());
-    UI().SetTextLocKey("AllPlayersText", statusKey);
+    SetAllPlayersText();
     UI().ShowSceneObject("ResignButton", lobby.IsLongDistance() && isReady);
     const char* leave = !isReady                 ? "BackButton"
                         : lobby.IsLongDistance() ? "LeaveLobbyButton"
@@ -356,6 +355,21 @@ void GameLobbyUIMenu::SetUIVisibility() {
     UI().RebuildLayout("GameSetupLayoutGroup");
 }
 
+void GameLobbyUIMenu::SetAllPlayersText() {
+    const std::string statusKey = GetAllPlayersLocKey();
+    UI().ShowSceneObject("AllPlayersText", !statusKey.empty());
+    const float seconds = SecondsUntilComputersFill().value_or(0);
+    UI().SetTextLocField("AllPlayersText", statusKey,
+                         {{"Countdown", std::to_string(static_cast<int>(std::ceil(seconds)))}});
+}
+
+// Only the host's device fills the seats, so only the host can tell when it will.
+std::optional<float> GameLobbyUIMenu::SecondsUntilComputersFill() const {
+    if (!m_LobbyData || !m_LobbyData->IsOnline() || !IsPlayerLobbyOwner())
+        return std::nullopt;
+    return m_DisguisedAILobbyManager->SecondsUntilItFills();
+}
+
 std::string GameLobbyUIMenu::GetAllPlayersLocKey() const {
     const LobbyData& lobby = *m_LobbyData;
     if (lobby.IsLocal())
@@ -375,6 +389,9 @@ std::string GameLobbyUIMenu::GetAllPlayersLocKey() const {
         if (lobby.IsOnlineWithFriends())
             return lobby.LobbyRoomData.NumberOfPlayers == 2 ? LocKeys::Lobby::TEXT_WAITING_FOR_FRIEND
                                                             : LocKeys::Lobby::TEXT_WAITING_FOR_FRIENDS;
+        if (const std::optional<float> seconds = SecondsUntilComputersFill())
+            return *seconds > 0 ? LocKeys::Lobby::TEXT_WAITING_FOR_PLAYERS_OR_COMPUTERS
+                                : LocKeys::Lobby::TEXT_COMPUTERS_TAKING_SEATS;
         return LocKeys::Lobby::TEXT_WAITING_FOR_PLAYERS;
     }
     if (!lobby.CanHostStartGame())

@@ -372,6 +372,39 @@ bool GameLobbyUIMenu::TryUpdateUserColours(const LobbyUserData* updated) {
     return isChanged;
 }
 
+bool GameLobbyUIMenu::TryGiveDistinctCharacters() {
+    const CosmeticData& cosmetics = m_DataProvider->m_CosmeticData;
+    // A seat that has chosen none shows the default, so it is the shown character that must differ.
+    const auto shown = [&](const LobbyUserData& member) {
+        return cosmetics.GetCosmeticOrDefault(member.CharacterId, CosmeticType::Character).UniqueId;
+    };
+    std::vector<std::string> taken;
+    for (const LobbyUserData& member : m_LobbyData->UserData.Values())
+        if (member.IsHumanLike())
+            taken.push_back(shown(member));
+    bool isChanged = false;
+    std::vector<std::string> seen;
+    for (const std::string& id : m_LobbyData->UserIds) {
+        LobbyUserData* member = m_LobbyData->GetPlayerData(id);
+        if (!member || !member->IsHumanLike())
+            continue;
+        if (!Contains(seen, shown(*member))) {
+            seen.push_back(shown(*member));
+            continue;
+        }
+        for (const auto& character : cosmetics.GetAllDataOfType(CosmeticType::Character)) {
+            if (!character || character->DevOnly || Contains(taken, character->UniqueId))
+                continue;
+            member->CharacterId = character->UniqueId;
+            taken.push_back(character->UniqueId);
+            seen.push_back(character->UniqueId);
+            isChanged = true;
+            break;
+        }
+    }
+    return isChanged;
+}
+
 bool GameLobbyUIMenu::TryRetainUserColour(LobbyUserData& member, std::vector<std::string>& taken) {
     if (!Contains(taken, member.ColourId)) {
         taken.push_back(member.ColourId);

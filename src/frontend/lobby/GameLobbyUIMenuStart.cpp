@@ -181,12 +181,16 @@ Task<> GameLobbyUIMenu::RunHostManagementTasks(float stepSeconds) {
         co_return;
     AdvanceCountdown(stepSeconds);
     UpdateUI();
+    // The seats may be as they were, but the time until computer players come is not.
+    SetAllPlayersText();
 }
 
 Task<> GameLobbyUIMenu::UpdatePlayerData(float stepSeconds) {
     if (!m_LobbyData)
         co_return;
     bool isChanged = TryUpdateUserColours(nullptr);
+    if (m_LobbyData->IsCompanionApp())
+        isChanged = TryGiveDistinctCharacters() || isChanged;
     for (int i = 1; i < std::ssize(m_LobbyData->UserIds); ++i)
         if (LobbyUserData* member = m_LobbyData->GetPlayerData(m_LobbyData->UserIds[i]))
             isChanged = m_DisguisedAILobbyManager->SetReadyStatus(stepSeconds, *member) || isChanged;

@@ -28,6 +28,12 @@ protected:
         }));
         return shown;
     }
+    /// From the main menu, a quick game with none waiting: the lobby that it opens, once the player is in.
+    LobbyPtr OpensAQuickGameAlone() {
+        EXPECT_TRUE(OpensOnline());
+        User.Press("QuickGameButton");
+        return LobbyOnScreen();
+    }
     int ActiveSeats() {
         int seats = 1;
         for (int seat = 2; seat <= 5; ++seat)
@@ -111,9 +117,7 @@ TEST_F(NewOnlineGameTest, AQuickGameJoinsAWaitingLiveGame) {
 TEST_F(NewOnlineGameTest, WithNoneWaitingAQuickGameOpensOneThatOthersFind) {
     LaunchSignedIn();
     WirePlayer ben = Stranger("ben@example.org", "Ben");
-    ASSERT_TRUE(OpensOnline());
-    User.Press("QuickGameButton");
-    const LobbyPtr lobby = LobbyOnScreen();
+    const LobbyPtr lobby = OpensAQuickGameAlone();
     ASSERT_TRUE(lobby);
     EXPECT_EQ(lobby->LobbyOwnerId, MyId());
     EXPECT_EQ(lobby->LobbyRoomData.MapName, "Kettrim");
@@ -124,6 +128,47 @@ TEST_F(NewOnlineGameTest, WithNoneWaitingAQuickGameOpensOneThatOthersFind) {
     for (const auto& listed : PublicLobbies(ben))
         isListed = isListed || listed.at("GameId").as_string() == lobby->GameId;
     EXPECT_TRUE(isListed);
+    Logged.Errors.clear();
+}
+
+// A quick game that nobody else joins says what it waits for and how long for, counting down, and says so
+// when computer players come to fill it; until then its way back leaves the table, which then takes nobody.
+TEST_F(NewOnlineGameTest, AQuickGameNobodyJoinsCountsDownToTheComputerPlayers) {
+    LaunchSignedIn();
+    WirePlayer ben = Stranger("ben@example.org", "Ben");
+    const LobbyPtr lobby = OpensAQuickGameAlone();
+    ASSERT_TRUE(lobby);
+    const auto waits = [](int seconds) {
+        return Localisation::Translate("Lobby/Text/WaitingForPlayersOrComputers",
+                                       {{"Countdown", std::to_string(seconds)}});
+    };
+    ASSERT_TRUE(StepUntil([&] { return Shows(waits(40)); }, 10));
+    Pictures("quick-game-waiting");
+    EXPECT_TRUE(StepUntil([&] { return Shows(waits(30)); }, 11)) << "it counts down";
+    EXPECT_TRUE(StepUntil([&] { return Shows(waits(1)); }, 30));
+    ASSERT_TRUE(
+        StepUntil([&] { return Shows(Localisation::Translate("Lobby/Text/ComputersTakingSeats")); }, 5));
+    EXPECT_TRUE(StepUntil([&] { return Get<GameLobbyUIMenu>().Lobby()->AiCount() > 0; }, 20));
+    Logged.Errors.clear();
+}
+
+TEST_F(NewOnlineGameTest, AQuickGameIsLeftWhileItWaitsAndTakesNobodyAfter) {
+    LaunchSignedIn();
+    WirePlayer ben = Stranger("ben@example.org", "Ben");
+    const LobbyPtr lobby = OpensAQuickGameAlone();
+    ASSERT_TRUE(lobby);
+    Step(20 * 60);
+    User.Press("QuitButton");
+    ASSERT_TRUE(Reaches("MessagePopup"));
+    Picture("quick-game-leaving");
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
+    Step(60 * 60);
+    EXPECT_EQ(User.CurrentScreen(), "MultiplayerCreateOrJoinMenu");
+    for (const auto& listed : PublicLobbies(ben))
+        EXPECT_NE(listed.at("GameId").as_string(), lobby->GameId) << "nobody can join a table that was left";
+    const WireReply asked = ben.Call("RequestsLobby", {{"GameId", lobby->GameId}});
+    EXPECT_THAT(asked.Body, testing::HasSubstr("LobbyDoesNotExist")) << "the host's leaving closed it";
     Logged.Errors.clear();
 }
 

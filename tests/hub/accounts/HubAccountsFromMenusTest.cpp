@@ -77,12 +77,16 @@ protected:
 
     /// On the name's screen, the name typed in place of the one there, and saved.
     void TypesANewName(const std::string& name) {
+        RetypesTheName(name);
+        User.Press("SaveButton");
+    }
+    /// The name typed in place of the one in the field.
+    void RetypesTheName(const std::string& name) {
         User.Press("NameInputField");
         User.Key("End");
         for (int key = 0; key < 30; ++key)
             User.Key("Backspace");
         User.Type(name);
-        User.Press("SaveButton");
     }
 
     /// From the profile, a search for a friend code, until the service has answered one way or the other.
@@ -763,6 +767,10 @@ TEST_F(HubAccountsFromMenus, AChildWithoutLeaveToChooseANameKeepsItsOneNameAndIs
     ASSERT_TRUE(Reaches("CreateProfile"));
     ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
     EXPECT_EQ(User.FindTarget("NameInputField")->Text, name);
+    // She is told before she types, as the screen that changes a name tells her.
+    EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/NameEntry/BodyNeedsParent")));
+    EXPECT_FALSE(Contains(VisibleTexts(), Localisation::Translate("Lumora/NameEntry/Body")));
+    Pictures("hub-child-first-profile");
     User.Press("ConfirmButton");
     ASSERT_TRUE(Reaches("Profile"));
 
@@ -779,6 +787,58 @@ TEST_F(HubAccountsFromMenus, AChildWithoutLeaveToChooseANameKeepsItsOneNameAndIs
     EXPECT_EQ(Get<HubManager>().HubProfileManager()->PlayerProfile()->PublicProfile->DisplayName, name);
     EXPECT_EQ(stored("PublicProfile.DisplayName"), name);
     EXPECT_EQ(stored("PushNotificationsOptIn"), "0");
+}
+
+// A name that shows nothing is one the service refuses: each screen where a name is typed says why by its
+// field, keeps the player there with the name they had, and sends nothing.
+TEST_F(HubAccountsFromMenus, ANameThatShowsNothingIsRefusedWhereItIsTyped) {
+    const char* const names[] = {"\u3164\uFFA0", "\u3000\u00A0\u3000", "\u2800", "Night\u200Dtrain"};
+    const std::string why = Localisation::Translate("Lumora/NameEntry/ErrorNameShowsNothing");
+    const auto serverName = [&] {
+        return std::string(CallHub("LoginWithToken", {}, MyToken())
+                               .at("PlayerProfile")
+                               .at("PublicProfile")
+                               .at("DisplayName")
+                               .as_string());
+    };
+    Address = "eli@example.org";
+    ASSERT_NO_FATAL_FAILURE(SignUpThroughTheCode());
+    ASSERT_TRUE(Reaches("CreateProfile")) << User.CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/NameEntry/Body")));
+    const std::string given = User.FindTarget("NameInputField")->Text;
+    for (const char* name : names) {
+        RetypesTheName(name);
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), why); }, 5)) << name;
+        EXPECT_EQ(User.CurrentScreen(), "CreateProfile") << name;
+        EXPECT_EQ(User.FindTarget("NameInputField")->Text, given) << name;
+    }
+    Pictures("hub-first-profile-name-shows-nothing");
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("Profile"));
+    const std::string kept = serverName();
+
+    for (const char* name : names) {
+        RetypesTheName(name);
+        User.Key("Return");
+        ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), why); }, 5)) << name;
+        EXPECT_EQ(User.CurrentScreen(), "Profile") << "not the hub's general error, for " << name;
+        EXPECT_EQ(User.FindTarget("NameInputField")->Text, kept) << name;
+    }
+    Pictures("hub-profile-name-shows-nothing");
+
+    User.Press("EditNameButton");
+    ASSERT_TRUE(Reaches("ChangeName"));
+    Step(5);
+    for (const char* name : names) {
+        TypesANewName(name);
+        ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), why); }, 5)) << name;
+        EXPECT_EQ(User.CurrentScreen(), "ChangeName") << name;
+    }
+    Pictures("hub-change-name-shows-nothing");
+    EXPECT_EQ(serverName(), kept);
+    EXPECT_EQ(Get<HubManager>().HubProfileManager()->PlayerProfile()->PublicProfile->DisplayName, kept);
 }
 
 // A child whose parent allowed the account alone is told, on searching a friend code, that the parent's

@@ -18,8 +18,9 @@ constexpr std::string_view kAllTerms[] = {
 };
 
 TEST(HubTerms, EveryTermHasAnEnglishTextOfItsOwn) {
-    // The table, the five that the account screens add, and the refusal that asks to try again.
-    EXPECT_EQ(std::size(kAllTerms), 369u + 5u + 1u);
+    // The table, the five that the account screens add, the refusal that asks to try again, and the one that
+    // says what a name must show.
+    EXPECT_EQ(std::size(kAllTerms), 369u + 5u + 1u + 1u);
     for (const std::string_view term : kAllTerms) {
         const std::string text = LumoraLocalisationStrings::TermText(term);
         EXPECT_FALSE(text.empty()) << term;

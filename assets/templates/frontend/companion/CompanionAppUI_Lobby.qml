@@ -59,6 +59,13 @@ Item {
                     transform: Translate { y: -positioner.anchoredY }
                     BindSceneObject { name: "CharacterPortraitPositioner" }
                 }
+                // The player's own look: another character, colour or train, as a seat at the host's lobby.
+                IconButton {
+                    anchors { right: parent.right; top: parent.top; margins: Theme.padding }
+                    icon: "Edit"
+                    color: Theme.sea
+                    BindButton { name: "EditPlayerButton" }
+                }
                 Title {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
                     width: parent.width - 48

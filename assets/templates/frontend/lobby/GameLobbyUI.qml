@@ -213,6 +213,11 @@ Item {
                 color: Theme.paper
                 font.pixelSize: Theme.headingSize - 4
                 font.weight: Font.DemiBold
+                // Two lines when it also says how long until computer players come.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
                 BindLocalisedText { name: "AllPlayersText" }
             }
             Row {

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/system/Application.h"
+#include "engine/text/NameCharacters.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/profile/NameChangeAnnouncement.h"
@@ -181,9 +182,13 @@ Task<> ChangeName::Save(std::string name) {
         held = PlayerProfile();
         needsParent = KWS::ChildPermissionsExtensions::MustKeepGivenName(held);
     }
-    if (isBadWord || name.empty() || needsParent) {
+    // The service would refuse a name that shows nothing; the player is told why here, by the field.
+    const bool showsNothing = !name.empty() && !NameCharacters::IsFitForAName(name);
+    if (isBadWord || name.empty() || needsParent || showsNothing) {
         if (m_ChangeNameUI) {
-            m_ChangeNameUI->ShowErrorText(true, needsParent ? NeedsParentTerm : InvalidNameTerm);
+            m_ChangeNameUI->ShowErrorText(true, needsParent    ? NeedsParentTerm
+                                                : showsNothing ? ShowsNothingTerm
+                                                               : InvalidNameTerm);
             m_ChangeNameUI->SetDisplayName(DisplayNameOf(held));
         }
         co_return;

@@ -54,6 +54,7 @@ class ChangeName : public HubViewState {
 public:
     static constexpr HubViewStateType kType = HubViewStateType::ChangeName;
     static constexpr std::string_view InvalidNameTerm = "Lumora/NameEntry/ErrorNameInvalid";
+    static constexpr std::string_view ShowsNothingTerm = "Lumora/NameEntry/ErrorNameShowsNothing";
     static constexpr std::string_view NeedsParentTerm = "Lumora/NameEntry/ErrorNeedsParent";
     HubViewStateType StateType() const override { return kType; }
 

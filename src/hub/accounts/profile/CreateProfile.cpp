@@ -1,5 +1,6 @@
 #include "hub/accounts/profile/CreateProfile.h"
 
+#include "engine/text/NameCharacters.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/CreateProfileUI.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
@@ -60,6 +61,7 @@ void CreateProfile::OnEnter(bool isResume) {
                 ? held
                 : m_NameGenerator->GenerateNameForCurrentGame());
     }
+    m_CreateProfileUI->ShowNeedsParent(KWS::ChildPermissionsExtensions::MustKeepGivenName(Profile()));
     RequestAvatar();
     m_CreateProfileUI->OnConfirmButtonPressed().Add(this, &CreateProfile::OnConfirmButtonPressed);
     m_CreateProfileUI->OnEditAvatarButtonPressed().Add(this, &CreateProfile::OnEditAvatarButtonPressed);
@@ -126,11 +128,16 @@ Task<> CreateProfile::Confirm(std::string displayName) {
     const HubPlayerProfile* held = Profile();
     const bool needsParent =
         KWS::ChildPermissionsExtensions::MustKeepGivenName(held) && displayName != HeldName();
-    if (isBadWord || needsParent) {
+    // The service would refuse a name that shows nothing, and this screen would then keep it on this device
+    // alone: the player is told why here, by the field.
+    const bool showsNothing = !NameCharacters::IsFitForAName(displayName);
+    if (isBadWord || needsParent || showsNothing) {
         if (held && m_CreateProfileUI)
             m_CreateProfileUI->SetDisplayName(HeldName());
         if (m_CreateProfileUI)
-            m_CreateProfileUI->SetBadWordErrorText(true, needsParent ? kNeedsParentTerm : "");
+            m_CreateProfileUI->SetBadWordErrorText(true, needsParent    ? kNeedsParentTerm
+                                                         : showsNothing ? kShowsNothingTerm
+                                                                        : "");
         co_return;
     }
     IHubProfileManager* profiles = m_HubManager->HubProfileManager();

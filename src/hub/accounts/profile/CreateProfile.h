@@ -36,6 +36,7 @@ public:
     static constexpr HubViewStateType kType = HubViewStateType::CreateProfile;
     static constexpr std::string_view kDefaultAvatarId = "DEFAULT_USER";
     static constexpr std::string_view kNeedsParentTerm = "Lumora/NameEntry/ErrorNeedsParent";
+    static constexpr std::string_view kShowsNothingTerm = "Lumora/NameEntry/ErrorNameShowsNothing";
 
     void Construct(INameGenerator& nameGenerator, IProfanityFilter& profanityFilter,
                    ILumoraControllerInputSupport* controllerInputSupport);

@@ -61,6 +61,10 @@ void CreateProfileUI::SetBadWordErrorText(bool isBadWord, std::string_view error
     UI().ShowSceneObject("ErrorText", isBadWord);
 }
 
+void CreateProfileUI::ShowNeedsParent(bool isNeeded) {
+    UI().SetTextLocKey("BodyText", isNeeded ? "Lumora/NameEntry/BodyNeedsParent" : "Lumora/NameEntry/Body");
+}
+
 void CreateProfileUI::SetAvatar(const std::string& avatarId, const Sprite& avatar) {
     UI().SetSprite("AvatarImage", avatar);
     m_AvatarId = avatarId;

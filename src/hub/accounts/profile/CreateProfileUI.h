@@ -23,14 +23,16 @@ public:
     virtual void SetDisplayName(const std::optional<std::string>& displayName) = 0;
     /// Without a term, the invalid-name text.
     virtual void SetBadWordErrorText(bool isBadWord, std::string_view errorTerm = {}) = 0;
+    /// Whether the hint says that a parent has to allow another name, in place of that it can change.
+    virtual void ShowNeedsParent(bool isNeeded) = 0;
     virtual void OnControllerSubmit() = 0;
     virtual void ShowUI(bool isShow) = 0;
     virtual void Dispose() = 0;
 };
 
-/// Its template binds "Panel", "NameInputField", "ConfirmButton", "AvatarImage", "EditAvatarButton" and
-/// "ErrorText". Confirm can be pressed exactly while there is a name, except on consoles, where the name
-/// cannot be edited and the template's confirm stays as it is.
+/// Its template binds "Panel", "BodyText", "NameInputField", "ConfirmButton", "AvatarImage",
+/// "EditAvatarButton" and "ErrorText". Confirm can be pressed exactly while there is a name, except on
+/// consoles, where the name cannot be edited and the template's confirm stays as it is.
 class CreateProfileUI : public LumoraUIBase, public ICreateProfileUI {
 public:
     static constexpr std::string_view kDefaultAvatarId = "DEFAULT_USER";
@@ -40,6 +42,7 @@ public:
     Event<>& OnEditAvatarButtonPressed() override { return m_OnEditAvatarButtonPressed; }
     void SetDisplayName(const std::optional<std::string>& displayName) override;
     void SetBadWordErrorText(bool isBadWord, std::string_view errorTerm = {}) override;
+    void ShowNeedsParent(bool isNeeded) override;
     void OnControllerSubmit() override { OnConfirmButtonPressedCB(); }
     void SetAvatar(const std::string& avatarId, const Sprite& avatar) override;
     void ShowUI(bool isShow) override;

@@ -1,6 +1,7 @@
 #include "hub/accounts/profile/Profile.h"
 
 #include "core/data/Lists.h"
+#include "engine/text/NameCharacters.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/profile/LogoutButtonController.h"
@@ -301,13 +302,17 @@ Task<> Profile::Rename(std::string displayName) {
     if (displayName == m_LastKnownName)
         co_return;
     const bool needsParent = KWS::ChildPermissionsExtensions::MustKeepGivenName(PlayerProfile());
+    // The service would refuse a name that shows nothing; the player is told why here, by the field.
+    const bool showsNothing = !NameCharacters::IsFitForAName(displayName);
     bool isBadWord = false;
-    if (!needsParent)
+    if (!needsParent && !showsNothing)
         isBadWord = co_await m_ProfanityFilter->IsBadWordAsync(displayName, ProfanityFilteringContext::Name);
-    if (isBadWord || needsParent) {
+    if (isBadWord || needsParent || showsNothing) {
         PlayHubSfx(m_HubManager, "Hub_Button_Negative");
         if (m_ProfileUI) {
-            m_ProfileUI->ShowErrorText(true, needsParent ? NeedsParentTerm : HubNameErrorTerm);
+            m_ProfileUI->ShowErrorText(true, needsParent    ? NeedsParentTerm
+                                             : showsNothing ? ShowsNothingTerm
+                                                            : HubNameErrorTerm);
             m_ProfileUI->SetDisplayName(DisplayNameOf(PlayerProfile()));
         }
         co_return;

@@ -30,6 +30,7 @@ class Profile : public HubViewState {
 public:
     static constexpr HubViewStateType kType = HubViewStateType::Profile;
     static constexpr std::string_view HubNameErrorTerm = "Lumora/NameEntry/ErrorNameInvalid";
+    static constexpr std::string_view ShowsNothingTerm = "Lumora/NameEntry/ErrorNameShowsNothing";
     static constexpr std::string_view NeedsParentTerm = "Lumora/NameEntry/ErrorNeedsParent";
 
     void Construct(IProfanityFilter& profanityFilter,

@@ -65,6 +65,12 @@ Task<LobbyPtr> DisguisedAILobbyManager::OnUpdate(float stepSeconds, LobbyPtr lob
     return AddPlayer(*lobby);
 }
 
+std::optional<float> DisguisedAILobbyManager::SecondsUntilItFills() const {
+    if (!m_IsEnabled)
+        return std::nullopt;
+    return m_IsLobbyIdle ? 0.0f : std::max(0.0f, m_LobbyIdleThresholdSecs - m_IddleLobbyTimer);
+}
+
 bool DisguisedAILobbyManager::SetReadyStatus(float stepSeconds, LobbyUserData& member) {
     if (!member.IsDisguisedAI() || member.IsReady)
         return false;

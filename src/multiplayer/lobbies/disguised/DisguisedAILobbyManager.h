@@ -6,6 +6,7 @@
 #include "multiplayer/records/LobbyUserData.h"
 
 #include <map>
+#include <optional>
 
 namespace Corvanta {
 
@@ -34,6 +35,10 @@ public:
 
     /// Gives the lobby to use from now on. It may be called again before an earlier call has ended.
     Task<LobbyPtr> OnUpdate(float stepSeconds, LobbyPtr lobby);
+
+    /// The seconds left before it starts to fill the free seats of a lobby that nobody else joins: zero once
+    /// it has started, none when it fills no seats at all.
+    std::optional<float> SecondsUntilItFills() const;
 
     /// Tells whether it has just marked the member ready. Sending that is up to the caller.
     bool SetReadyStatus(float stepSeconds, LobbyUserData& member);
