@@ -21,11 +21,13 @@ TEST_F(GuestEveningTest, ASignedOutPlayersMenusLogNoError) {
     const struct {
         const char* button;
         const char* screen;
-    } ways[] = {{"PlayButton", "PlayMenu"}, {"LumoraButton", "Welcome"}};
+    } ways[] = {
+        {"PlayButton", "PlayMenu"}, {"LumoraButton", "Welcome"}, {"LeaderboardButton", "LeaderboardScreen"}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.button);
         ASSERT_TRUE(Opens(way.button, way.screen)) << User.CurrentScreen();
         Step(60);
+        EXPECT_THAT(Logged.Errors, testing::IsEmpty()) << "at " << way.screen;
         ASSERT_TRUE(BacksTo("MainMenu"));
         Step(5 * 60);
         EXPECT_THAT(Logged.Errors, testing::IsEmpty()) << "the main menu, again";

@@ -24,6 +24,11 @@ inline void LogServiceFailure(const std::exception_ptr& error, const std::string
     try {
         std::rethrow_exception(error);
     } catch (const VLW::Hub::HubErrorException& hubError) {
+        // The boards answer only an account: a read without one is a signed-out player's routine.
+        if (hubError.HubError.HubErrorCode == VLW::Hub::HubErrorType::MissingToken)
+            return LoggingManager::Log(
+                LogFlags::Leaderboard,
+                "LEADER_BOARD no account is signed in, so the boards answer nothing: " + context);
         const std::string tail =
             fmt::format("ErrorMessage:{0}: Message:{1}:", hubError.HubError.ErrorMessage, hubError.what());
         const std::string code = ToString(hubError.HubError.HubErrorCode);

@@ -429,6 +429,9 @@ LeaderboardManager::GetPlayerCurrentRankingDataFromCache(LeaderboardCategory cat
 
 Task<LeaderboardReply<LeaderboardStatisticsResponse>> LeaderboardManager::GetBackendStatsFromCache() {
     const auto stored = m_Cache->GetBackendStats();
+    // A signed-out player has no statistics on the service, and none were asked for: that is no fault.
+    if (!stored && !IsHubLoggedIn())
+        co_return nullptr;
     if (!stored) {
         LogAnyFailure(std::make_exception_ptr(std::logic_error("the statistics were never asked for")), "");
         co_return nullptr;
