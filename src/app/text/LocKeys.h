@@ -770,6 +770,7 @@ struct Lobby {
     static constexpr const char* TEXT_ADD_SEAT = "Lobby/Text/AddSeat";
     static constexpr const char* TEXT_CAN_START_OR_WAIT = "Lobby/Text/CanStartOrWait";
     static constexpr const char* TEXT_COMPANION_JOIN = "Lobby/Text/CompanionJoin";
+    static constexpr const char* TEXT_COMPUTERS_TAKING_SEATS = "Lobby/Text/ComputersTakingSeats";
     static constexpr const char* TEXT_CREATING_GAME = "Lobby/Text/CreatingGame";
     static constexpr const char* TEXT_DEFAULT_LOBBY_NAME = "Lobby/Text/DefaultLobbyName";
     static constexpr const char* TEXT_EASY = "Lobby/Text/Easy";
@@ -809,7 +810,6 @@ struct Lobby {
     static constexpr const char* TEXT_WAITING_FOR_FRIENDS = "Lobby/Text/WaitingForFriends";
     static constexpr const char* TEXT_WAITING_FOR_PLAYERS = "Lobby/Text/WaitingForPlayers";
     static constexpr const char* TEXT_WAITING_FOR_PLAYERS_OR_COMPUTERS = "Lobby/Text/WaitingForPlayersOrComputers";
-    static constexpr const char* TEXT_COMPUTERS_TAKING_SEATS = "Lobby/Text/ComputersTakingSeats";
     static constexpr const char* TEXT_WAITING_FOR_READY = "Lobby/Text/WaitingForReady";
     static constexpr const char* TITLE_TABLE_CLOSED = "Lobby/Title/TableClosed";
 };
