@@ -419,6 +419,31 @@ TEST_F(AccountPages, ANameWithADirectionOverrideIsRefusedAndAStoredOneIsShownSaf
     EXPECT_THAT(page, Not(HasSubstr("\u202E")));
 }
 
+// A parent's address is mailed as any other: one spelt in mixed scripts, which no honest person types, is
+// refused wherever a child names it, and nothing is mailed to it.
+TEST_F(AccountPages, AParentsAddressInMixedScriptsIsRefusedAndMailedNothing) {
+    const std::string mixed = "parent@m\u0430ilbox.example"; // A Cyrillic a among Latin letters.
+    const auto kid = SignInByMail(Server, "kid@example.org", "Kid");
+    Call("ChildCompletesAgeGate",
+         {{"ChildCompletesAgeGateArgs",
+           Object{{"ChildPermissions", Object{{"ChildId", -1}, {"Permissions", Object()}}}}}},
+         kid.Token);
+    const Object args{{"EmailAddress", mixed},
+                      {"DateOfBirth", "2016-03-05T00:00:00Z"},
+                      {"Country", "GB"},
+                      {"Language", "en"},
+                      {"DefaultDisplayName", "Traveller 1234"}};
+    EXPECT_EQ(Call("PlayerRequestsParentalVerification", {{"PlayerRequestsParentalVerificationArgs", args}},
+                   kid.Token)
+                  .at("HubErrorCode"),
+              1);
+    const auto [token, childId] = AskParent("parent@example.org");
+    EXPECT_EQ(Consent("UpdateParentEmail", {{"ChildId", childId}, {"ParentEmail", mixed}}, token).Status,
+              400);
+    Server::Database database(Server.Store(), {});
+    EXPECT_TRUE(Server::Outbox(database, true).List(mixed).empty());
+}
+
 TEST_F(AccountPages, ANewParentAddressVoidsTheLinksMailedToTheOldOne) {
     const auto [token, childId] = AskParent("first@example.org");
     const std::string old = PathOf(MailedLink("first@example.org"));

@@ -364,6 +364,8 @@ void HubService::AddConsentFunctions() {
         const std::string parent = Addresses::Canonical(args.EmailAddress);
         if (parent.empty() || parent == AddressOf(caller))
             Refuse(HubErrorType::InvalidArguments, "The parent's address is not a mail address");
+        // A parent is mailed as any address is: a spelling that no honest person types is refused alike.
+        RefuseUnfit(parent);
         RequestConsent(call.Http, caller, parent, args.DefaultDisplayName);
         UseCases::PlayerRequestsParentalVerificationResult result;
         result.PlayerProfile = caller;
@@ -413,6 +415,7 @@ void HubService::AddConsentFunctions() {
         const std::string parent = Addresses::Canonical(Member(body, "ParentEmail"));
         if (parent.empty() || parent == AddressOf(caller))
             throw Refusal(Status::BadRequest, "The parent's address is not a mail address");
+        RefuseUnfit(parent);
         RequestConsent(request, caller, parent,
                        caller.ChildPermissions ? caller.ChildPermissions->ChildDefaultDisplayName : "");
         return Json::Object{{"ID", caller.ChildPermissions->ChildId}};
@@ -443,6 +446,7 @@ void HubService::AddConsentFunctions() {
             const std::string parent = Addresses::Canonical(Member(body, "ParentEmail"));
             if (parent.empty() || parent == AddressOf(caller))
                 throw Refusal(Status::BadRequest, "The parent's address is not a mail address");
+            RefuseUnfit(parent);
             // Once a parent has granted something, only that parent's page may change it.
             if (IsAnyGranted(child))
                 return Json::Object{{"Success", false}};
