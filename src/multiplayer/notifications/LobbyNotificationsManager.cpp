@@ -190,8 +190,10 @@ Task<> LobbyNotificationsManager::FindHandedOverGames(std::string userId, LobbyL
     const LobbyList lobbies = co_await m_LobbyManager.GetOnlineLobbyDataAsync(lost);
     for (const std::string& gameId : lost) {
         const LobbyPtr* lobby = FindIf(lobbies, [&](const LobbyPtr& each) { return each->GameId == gameId; });
+        // The game itself may have told the player while the lobbies were read, and forgotten the seat.
         const bool isToTell =
             lobby && SeatsSatAt::IsHandedOver(**lobby, userId) &&
+            Contains(SeatsSatAt::Noted(userId), gameId) &&
             !FindIf(m_HandedOverGames, [&](const LobbyPtr& each) { return each->GameId == gameId; });
         if (isToTell)
             m_HandedOverGames.push_back(*lobby);
@@ -203,9 +205,14 @@ Task<> LobbyNotificationsManager::FindHandedOverGames(std::string userId, LobbyL
 LobbyList LobbyNotificationsManager::TakeHandedOverGames() {
     const std::string userId =
         m_PlayerNetworkIdManager.GetForGameMode(GameModeType::Multiplayer).value_or("");
-    for (const LobbyPtr& lobby : m_HandedOverGames)
+    // A game that has told its player itself, over the board, has forgotten its seat since this list found
+    // it, perhaps while a look was under way: it is not told again.
+    const std::vector<std::string> noted = SeatsSatAt::Noted(userId);
+    LobbyList toTell = Filter(std::exchange(m_HandedOverGames, {}),
+                              [&](const LobbyPtr& lobby) { return Contains(noted, lobby->GameId); });
+    for (const LobbyPtr& lobby : toTell)
         SeatsSatAt::Forget(userId, lobby->GameId);
-    return std::exchange(m_HandedOverGames, {});
+    return toTell;
 }
 
 Task<> LobbyNotificationsManager::UpdateInviteCache() {
