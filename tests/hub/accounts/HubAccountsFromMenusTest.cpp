@@ -588,6 +588,8 @@ TEST_F(HubAccountsFromMenus, ARefusedTokenSaysThePlayerWasSignedOutAndOffersTheS
         ASSERT_TRUE(Reaches("MainMenu"));
         Step(10);
         EXPECT_FALSE(Contains(VisibleTexts(), std::string("Adeline")));
+        // A sign-in ended elsewhere is the player's news, not a fault: signing out of it logs none.
+        EXPECT_THAT(Logged.Errors, testing::IsEmpty());
         Logged.Errors.clear();
         Logged.Warnings.clear();
     }

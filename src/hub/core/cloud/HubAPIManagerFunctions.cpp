@@ -147,11 +147,31 @@ Task<std::optional<HubPlayerProfile>> HubAPIManager::LoginWithTokenAsync(std::st
     std::rethrow_exception(failure);
 }
 
+namespace {
+
+/// Asks the server to end the token. Whatever it answers is no fault: a token that was ended elsewhere
+/// already (by a new password, or the account's deletion on another device) is refused as one it does not
+/// know, which is what signing out wanted.
+Task<> EndTheTokenOnTheServer(std::string token) {
+    try {
+        co_await HubAPIManager::SendRequestAsync("PlayerLogsOut", HubArgs().Add("Token", std::move(token)),
+                                                 "POST", kNoToken, HubAPIManager::kTimeoutSeconds);
+    } catch (const OperationCancelledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Info(
+            std::string("HubAPIManager: the server did not end the token, which may have ended already: ") +
+            error.what());
+    }
+}
+
+} // namespace
+
 void HubAPIManager::Logout(Action onComplete, std::function<void(HubError)>) {
     // The server ends the token too, so that a copy of it signs nobody in; this device forgets it at once,
     // whether or not the server hears of it.
     if (const std::string token = m_CloudTokenProvider ? m_CloudTokenProvider->Token() : ""; !token.empty())
-        SendRequestAsync("PlayerLogsOut", HubArgs().Add("Token", token), "POST", kNoToken, kTimeoutSeconds);
+        EndTheTokenOnTheServer(token);
     m_CloudTokenStore->ClearToken();
     Log::Info("HubAPIManager: Logging out of Lumora. Removing token");
     Invoke(onComplete);
