@@ -64,21 +64,30 @@ struct AccountPages : testing::Test {
         return PathOf(MailedLink(address));
     }
 
-    /// A minor's account whose parent has been asked: its token and child id.
-    std::pair<std::string, int64_t> AskParent(const std::string& parent) {
+    /// A minor's account, past the age gate: its token.
+    std::string AMinor() {
         const auto kid = SignInByMail(Server, "kid@example.org", "Kid");
         Call("ChildCompletesAgeGate",
              {{"ChildCompletesAgeGateArgs",
                Object{{"ChildPermissions", Object{{"ChildId", -1}, {"Permissions", Object()}}}}}},
              kid.Token);
+        return kid.Token;
+    }
+    /// The minor's asking for a parent at that address: the hub's reply.
+    Object AsksForParent(const std::string& token, const std::string& parent) {
         const Object args{{"EmailAddress", parent},
                           {"DateOfBirth", "2016-03-05T00:00:00Z"},
                           {"Country", "GB"},
                           {"Language", "en"},
                           {"DefaultDisplayName", "Traveller 1234"}};
-        const Object reply = Call("PlayerRequestsParentalVerification",
-                                  {{"PlayerRequestsParentalVerificationArgs", args}}, kid.Token);
-        return {kid.Token, reply.at("PlayerProfile").at("ChildPermissions").at("ChildId").as_int64()};
+        return Call("PlayerRequestsParentalVerification", {{"PlayerRequestsParentalVerificationArgs", args}},
+                    token);
+    }
+    /// A minor's account whose parent has been asked: its token and child id.
+    std::pair<std::string, int64_t> AskParent(const std::string& parent) {
+        const std::string token = AMinor();
+        const Object reply = AsksForParent(token, parent);
+        return {token, reply.at("PlayerProfile").at("ChildPermissions").at("ChildId").as_int64()};
     }
     Object PermissionsOf(const std::string& token) {
         return Call("LoginWithToken", {}, token)
@@ -423,20 +432,7 @@ TEST_F(AccountPages, ANameWithADirectionOverrideIsRefusedAndAStoredOneIsShownSaf
 // refused wherever a child names it, and nothing is mailed to it.
 TEST_F(AccountPages, AParentsAddressInMixedScriptsIsRefusedAndMailedNothing) {
     const std::string mixed = "parent@m\u0430ilbox.example"; // A Cyrillic a among Latin letters.
-    const auto kid = SignInByMail(Server, "kid@example.org", "Kid");
-    Call("ChildCompletesAgeGate",
-         {{"ChildCompletesAgeGateArgs",
-           Object{{"ChildPermissions", Object{{"ChildId", -1}, {"Permissions", Object()}}}}}},
-         kid.Token);
-    const Object args{{"EmailAddress", mixed},
-                      {"DateOfBirth", "2016-03-05T00:00:00Z"},
-                      {"Country", "GB"},
-                      {"Language", "en"},
-                      {"DefaultDisplayName", "Traveller 1234"}};
-    EXPECT_EQ(Call("PlayerRequestsParentalVerification", {{"PlayerRequestsParentalVerificationArgs", args}},
-                   kid.Token)
-                  .at("HubErrorCode"),
-              1);
+    EXPECT_EQ(AsksForParent(AMinor(), mixed).at("HubErrorCode"), 1);
     const auto [token, childId] = AskParent("parent@example.org");
     EXPECT_EQ(Consent("UpdateParentEmail", {{"ChildId", childId}, {"ParentEmail", mixed}}, token).Status,
               400);

@@ -675,44 +675,6 @@ TEST(HubPasswordHashing, RunsFourAtOnceOffTheCallersThreadAndRefusesPastItsQueue
     EXPECT_FALSE(Server::Passwords::Matches(Server::Passwords::Hash(kPassword), "correct horse 43"));
 }
 
-// One sender's pieces wait their turn behind every other sender's, and each sender, by any of its keys, has
-// 3 running or waiting at most: a flood of one network's passwords, right or wrong, holds up another's by the
-// piece that runs.
-TEST(HubPasswordHashing, SendersTakeTurnsAndEachHasItsShareOfThePoolAtMost) {
-    std::mutex mutex;
-    std::vector<std::string> order;
-    std::atomic<bool> isRunning = false, isReleased = false;
-    std::atomic<int> done = 0;
-    Server::WorkPool pool(1, 8, [&](std::function<void()> result) { result(); }, 3);
-    const auto submit = [&](const std::string& name, Server::WorkPool::Keys keys) {
-        return pool.Submit<bool>(
-            [&, name] {
-                isRunning = true;
-                while (!isReleased)
-                    std::this_thread::yield();
-                const std::scoped_lock lock(mutex);
-                order.push_back(name);
-                return true;
-            },
-            [&](std::optional<bool>) { ++done; }, {}, std::move(keys));
-    };
-    ASSERT_TRUE(submit("a1", {"stranger", "account s"}));
-    while (!isRunning) // It holds the one thread; the rest wait.
-        std::this_thread::yield();
-    ASSERT_TRUE(submit("a2", {"stranger", "account s"}));
-    ASSERT_TRUE(submit("a3", {"stranger", "account s"}));
-    EXPECT_FALSE(submit("a4", {"stranger", "account s"})) << "the network's share";
-    EXPECT_FALSE(submit("c1", {"elsewhere", "account s"})) << "the account's share, from anywhere";
-    EXPECT_TRUE(submit("b1", {"household", "account h"}));
-    EXPECT_TRUE(submit("b2", {"household", "account h2"}));
-    EXPECT_TRUE(submit("n1", {}));
-    isReleased = true;
-    while (done < 6)
-        std::this_thread::yield();
-    EXPECT_THAT(order, testing::ElementsAre("a1", "a2", "b1", "n1", "a3", "b2"));
-    EXPECT_TRUE(submit("a5", {"stranger", "account s"})) << "its share back once done";
-}
-
 /// Every row of every table that holds the text, as "table: row".
 std::vector<std::string> RowsHolding(const Server::StoreLocation& store, const std::string& text) {
     Server::Database database(store, {});

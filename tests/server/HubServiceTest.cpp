@@ -987,15 +987,7 @@ TEST_F(HubService, AFloodFromFreshNetworksSpendsEverybodysChecksInTheLogAndACode
 // counts for nothing, and other networks ask as before.
 TEST_F(HubService, ANetworkAsksForTwentyRemoteCodesAtOnceAndOneEveryThirtySecondsAfter) {
     const auto ask = [&](const std::string& network, int device) {
-        WireClient client(Server.Url());
-        client.Headers["X-Forwarded-For"] = network;
-        client.Headers["LumoraInstallationId"] = fmt::format("device{0}", device);
-        const Object reply = client
-                                 .Send("POST", "/api/AppRequestsRemoteLoginCode",
-                                       Json::Serialize(Object{{"AppRequestsRemoteLoginCodeArgs",
-                                                               Object{{"RemoteLoginCodeLength", 6}}}}))
-                                 .Parsed()
-                                 .as_object();
+        const Object reply = AskRemoteCode(Server, network, fmt::format("device{0}", device));
         if (ErrorOf(reply) == -1)
             EXPECT_THAT(std::string(reply.at("Code").at("LoginCode").as_string()),
                         MatchesRegex("[A-HJ-NP-Z2-9]{6}"));

@@ -170,6 +170,20 @@ struct SharedAllowances : testing::Test {
         WireClient device(Server.Url());
         return AskCodeFrom(device, address, network);
     }
+
+    /// Each of `senders` asks `each` times, four at once, as a flood comes: how many of all were taken.
+    static int Flooded(int senders, int each, const std::function<bool(int sender, int ask)>& asks) {
+        std::atomic<int> taken = 0;
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < 4; ++thread)
+            threads.emplace_back([&, thread] {
+                for (int sender = thread; sender < senders; sender += 4)
+                    for (int ask = 0; ask < each; ++ask)
+                        taken += asks(sender, ask);
+            });
+        threads.clear();
+        return taken;
+    }
 };
 
 /// A stranger's networks, all in one wider network, and newcomers each on a network of its own: in the
@@ -197,18 +211,10 @@ const Flood kFloods[] = {
 TEST_F(SharedAllowances, OneWideNetworksSignUpsLeaveNewcomersTheirs) {
     for (const Flood& flood : kFloods) {
         SCOPED_TRACE(flood.Name);
-        std::atomic<int> made = 0;
-        {
-            std::vector<std::jthread> strangers;
-            for (int thread = 0; thread < 4; ++thread)
-                strangers.emplace_back([&, thread] {
-                    for (int network = thread; network < flood.Networks; network += 4)
-                        for (int ask = 0; ask < 50; ++ask)
-                            made +=
-                                SignUp(fmt::format("{0}-{1}-{2}@example.org", flood.Name[4], network, ask),
-                                       flood.Strangers(network)) == 4;
-                });
-        }
+        const int made = Flooded(flood.Networks, 50, [&](int network, int ask) {
+            return SignUp(fmt::format("{0}-{1}-{2}@example.org", flood.Name[4], network, ask),
+                          flood.Strangers(network)) == 4;
+        });
         EXPECT_EQ(made, flood.Name == std::string_view("one /48") ? 50 : 100) << "its /48's, or its /16's";
         for (size_t newcomer = 0; newcomer < flood.Newcomers.size(); ++newcomer)
             EXPECT_EQ(SignUp(fmt::format("new{0}{1}@example.org", flood.Name[4], newcomer),
@@ -223,18 +229,10 @@ TEST_F(SharedAllowances, OneWideNetworksSignUpsLeaveNewcomersTheirs) {
 TEST_F(SharedAllowances, OneWideNetworksCodesForNewAddressesLeaveNewcomersTheirs) {
     for (const Flood& flood : kFloods) {
         SCOPED_TRACE(flood.Name);
-        std::atomic<int> sent = 0;
-        {
-            std::vector<std::jthread> askers;
-            for (int thread = 0; thread < 4; ++thread)
-                askers.emplace_back([&, thread] {
-                    for (int network = thread; network < 260; network += 4)
-                        for (int ask = 0; ask < 20; ++ask)
-                            sent += AskCode(
-                                fmt::format("made{0}-{1}-{2}@example.org", flood.Name[4], network, ask),
-                                flood.Strangers(network));
-                });
-        }
+        const int sent = Flooded(260, 20, [&](int network, int ask) {
+            return AskCode(fmt::format("made{0}-{1}-{2}@example.org", flood.Name[4], network, ask),
+                           flood.Strangers(network));
+        });
         EXPECT_EQ(sent, flood.Name == std::string_view("one /48") ? 60 : 150) << "its /48's, or its /16's";
         for (size_t newcomer = 0; newcomer < flood.Newcomers.size(); ++newcomer)
             EXPECT_TRUE(AskCode(fmt::format("newcode{0}{1}@example.org", flood.Name[4], newcomer),
@@ -251,18 +249,11 @@ TEST_F(SharedAllowances, CodesThatAStrangerAsksForHisOwnAccountsLeaveAnOwnersNew
     constexpr int kAccounts = 140, kNetworksEach = 4, kEach = 5;
     for (int account = 0; account < kAccounts; ++account)
         SignInByMail(Server, fmt::format("mine{0}@example.org", account), "Eve");
-    std::atomic<int> sent = 0;
-    {
-        std::vector<std::jthread> askers;
-        for (int thread = 0; thread < 4; ++thread)
-            askers.emplace_back([&, thread] {
-                for (int account = thread; account < kAccounts; account += 4)
-                    for (int network = 0; network < kNetworksEach; ++network)
-                        for (int ask = 0; ask < kEach; ++ask)
-                            sent += AskCode(fmt::format("mine{0}@example.org", account),
-                                            fmt::format("10.{0}.7.1", network * 33 + account / 6));
-            });
-    }
+    // Each account's asks come from its networks in turn, five from each.
+    const int sent = Flooded(kAccounts, kNetworksEach * kEach, [&](int account, int ask) {
+        return AskCode(fmt::format("mine{0}@example.org", account),
+                       fmt::format("10.{0}.7.1", ask / kEach * 33 + account / 6));
+    });
     EXPECT_EQ(sent, kAccounts * kNetworksEach + 2000)
         << "each address's first from each network, and everybody's";
     EXPECT_TRUE(AskCode("ada@example.org", "192.0.2.77"));
@@ -276,15 +267,7 @@ struct Console {
 
     /// A code to show, or none if refused.
     std::optional<std::string> AskCode(const std::string& installation) {
-        WireClient client(Hub.Server.Url());
-        client.Headers["X-Forwarded-For"] = Network;
-        client.Headers["LumoraInstallationId"] = installation;
-        const auto reply = client
-                               .Send("POST", "/api/AppRequestsRemoteLoginCode",
-                                     Json::Serialize(Object{{"AppRequestsRemoteLoginCodeArgs",
-                                                             Object{{"RemoteLoginCodeLength", 6}}}}))
-                               .Parsed()
-                               .as_object();
+        const Object reply = AskRemoteCode(Hub.Server, Network, installation);
         if (reply.at("Status") != "OK")
             return std::nullopt;
         return std::string(reply.at("Code").at("LoginCode").as_string());

@@ -95,9 +95,14 @@ struct HashingQueue : testing::Test {
     }
     ~HashingQueue() override { IsReleased = true; }
 
-    /// A piece from that /32, /48 and /64, under the name `name`.
-    bool Submit(const std::string& name, const std::string& widest, const std::string& wider,
-                const std::string& own) {
+    /// Every key at most `most` running or waiting, whatever its place, as a pool that takes no turns by
+    /// networks.
+    void Start(int most) {
+        Pool.emplace(1, 8, [](std::function<void()> result) { result(); }, most);
+    }
+
+    /// A piece under the name `name` and those keys, which holds the thread until it is released.
+    bool Submit(const std::string& name, WorkPool::Keys keys) {
         return Pool->Submit<bool>(
             [this, name] {
                 IsRunning = true;
@@ -107,14 +112,42 @@ struct HashingQueue : testing::Test {
                 Order.push_back(name);
                 return true;
             },
-            [this](std::optional<bool>) { ++Answered; }, {}, {widest, wider, own, "account " + name},
+            [this](std::optional<bool>) { ++Answered; }, {}, std::move(keys),
             [this, name] {
                 const std::scoped_lock lock(Mutex);
                 Refused.push_back(name);
                 ++Answered;
             });
     }
+    /// A piece from that /32, /48 and /64, under the name `name`.
+    bool Submit(const std::string& name, const std::string& widest, const std::string& wider,
+                const std::string& own) {
+        return Submit(name, {widest, wider, own, "account " + name});
+    }
 };
+
+// One sender's pieces wait their turn behind every other sender's, and each sender, by any of its keys, has
+// 3 running or waiting at most: a flood of one network's passwords, right or wrong, holds up another's by the
+// piece that runs.
+TEST_F(HashingQueue, SendersTakeTurnsAndEachHasItsShareOfThePoolAtMost) {
+    Start(3);
+    ASSERT_TRUE(Submit("a1", {"stranger", "account s"}));
+    while (!IsRunning) // It holds the one thread; the rest wait.
+        std::this_thread::yield();
+    ASSERT_TRUE(Submit("a2", {"stranger", "account s"}));
+    ASSERT_TRUE(Submit("a3", {"stranger", "account s"}));
+    EXPECT_FALSE(Submit("a4", {"stranger", "account s"})) << "the network's share";
+    EXPECT_FALSE(Submit("c1", {"elsewhere", "account s"})) << "the account's share, from anywhere";
+    EXPECT_TRUE(Submit("b1", {"household", "account h"}));
+    EXPECT_TRUE(Submit("b2", {"household", "account h2"}));
+    EXPECT_TRUE(Submit("n1", {}));
+    IsReleased = true;
+    while (Answered < 6)
+        std::this_thread::yield();
+    EXPECT_THAT(Order, testing::ElementsAre("a1", "a2", "b1", "n1", "a3", "b2"));
+    EXPECT_THAT(Refused, testing::IsEmpty());
+    EXPECT_TRUE(Submit("a5", {"stranger", "account s"})) << "its share back once done";
+}
 
 // A stranger's networks of one /48 fill the queue: networks elsewhere, with less waiting, take the places of
 // the stranger's newest and are served in their turns, as is another /48 of the stranger's /32 within it. Of

@@ -104,6 +104,15 @@ Response NotLive(const std::optional<AccountLinks::Link>& link, std::string_view
     return link ? AccountPages::Replaced(undone) : RunOut(undone);
 }
 
+/// A form as it came from its page: its fields, its link's code and the link as it stands now.
+struct SentForm {
+    std::map<std::string, std::string> Fields;
+    std::string Code;
+    std::optional<AccountLinks::Link> Link;
+
+    bool IsLive() const { return Link && Link->State == AccountLinks::State::Live; }
+};
+
 /// What each page says a form sent with a link that was not live did not do.
 constexpr std::string_view kPasswordNotSet = "The password that you sent was not set.";
 constexpr std::string_view kNotConfirmed = "The address was not confirmed by what you sent.";
@@ -186,6 +195,14 @@ void HubService::AddAccountPages() {
             return NotLive(link, mistake == Mistake::Unsent ? outcomes.Undone : "");
         return std::nullopt;
     };
+    // Only the page's own form is read, from this site.
+    const auto sent = [this](const Request& request, const std::string& purpose) {
+        SentForm form{.Fields = FieldsOf(request.Body)};
+        RefuseCrossSite(request, purpose, form.Fields);
+        form.Code = form.Fields["c"];
+        form.Link = LinkOf(purpose, form.Code);
+        return form;
+    };
     // A form sent with a link that is not live changed nothing: it is sent to the link's page, which says
     // so, and a spent link's page says besides which of its forms counted.
     const auto notTaken = [](const std::string& purpose, const std::string& code,
@@ -229,17 +246,15 @@ void HubService::AddAccountPages() {
 
     // The pages' passwords are worked out on the hashing pool, as the API's are, and never on the thread
     // that serves every request.
-    AddPageForm("/account/reset", [this, notTaken](const Request& request, Router::Reply reply) {
-        auto fields = FieldsOf(request.Body);
-        RefuseCrossSite(request, kReset, fields);
-        const std::string code = fields["c"], password = fields["password"];
+    AddPageForm("/account/reset", [this, sent, notTaken](const Request& request, Router::Reply reply) {
+        SentForm form = sent(request, kReset);
+        const std::string code = form.Code, password = form.Fields["password"];
         // A link that has set its password sets no other: the one sent with it first counts.
-        const auto link = LinkOf(kReset, code);
-        if (!link || link->State != AccountLinks::State::Live)
-            return reply(notTaken(kReset, code, link));
+        if (!form.IsLive())
+            return reply(notTaken(kReset, code, form.Link));
         if (!Passwords::IsAcceptable(password))
             return reply(ToMistake(kReset, code, Mistake::Length));
-        if (password != fields["repeat"])
+        if (password != form.Fields["repeat"])
             return reply(ToMistake(kReset, code, Mistake::Differ));
         OnHashingPool<std::string>(
             {request.Path, std::move(reply)}, request.Network, "reset " + code,
@@ -258,14 +273,12 @@ void HubService::AddAccountPages() {
     // Whoever opens the link holds the address, but not necessarily the password: somebody else may have
     // set it. The password typed here keeps it and the account's sign-ins; without it both end, as a
     // code sign-in ends them, and the owner signs in by code.
-    AddPageForm("/account/verify", [this, notTaken](const Request& request, Router::Reply reply) {
-        auto fields = FieldsOf(request.Body);
-        RefuseCrossSite(request, kVerify, fields);
-        const std::string code = fields["c"], password = fields["password"];
-        const auto link = LinkOf(kVerify, code);
-        if (!link || link->State != AccountLinks::State::Live)
-            return reply(notTaken(kVerify, code, link));
-        const std::string owner = link->AccountId, address = link->Address;
+    AddPageForm("/account/verify", [this, sent, notTaken](const Request& request, Router::Reply reply) {
+        SentForm form = sent(request, kVerify);
+        const std::string code = form.Code, password = form.Fields["password"];
+        if (!form.IsLive())
+            return reply(notTaken(kVerify, code, form.Link));
+        const std::string owner = form.Link->AccountId;
         if (!m_Accounts.Find(owner))
             return ConfirmHeldPassword(request, std::move(reply), code, password);
         const auto confirm = [this, notTaken, code, owner](bool keepsSignIns) {

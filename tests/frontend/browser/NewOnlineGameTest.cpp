@@ -34,6 +34,11 @@ protected:
         User.Press("QuickGameButton");
         return LobbyOnScreen();
     }
+    /// Signed in, at the public quick game that nobody else was waiting at, and so of one's own.
+    LobbyPtr AloneAtAQuickGame() {
+        LaunchSignedIn();
+        return OpensAQuickGameAlone();
+    }
     int ActiveSeats() {
         int seats = 1;
         for (int seat = 2; seat <= 5; ++seat)
@@ -115,10 +120,9 @@ TEST_F(NewOnlineGameTest, AQuickGameJoinsAWaitingLiveGame) {
 }
 
 TEST_F(NewOnlineGameTest, WithNoneWaitingAQuickGameOpensOneThatOthersFind) {
-    LaunchSignedIn();
-    WirePlayer ben = Stranger("ben@example.org", "Ben");
-    const LobbyPtr lobby = OpensAQuickGameAlone();
+    const LobbyPtr lobby = AloneAtAQuickGame();
     ASSERT_TRUE(lobby);
+    WirePlayer ben = Stranger("ben@example.org", "Ben");
     EXPECT_EQ(lobby->LobbyOwnerId, MyId());
     EXPECT_EQ(lobby->LobbyRoomData.MapName, "Kettrim");
     EXPECT_EQ(lobby->LobbyRoomData.NumberOfPlayers, 5);
@@ -134,9 +138,7 @@ TEST_F(NewOnlineGameTest, WithNoneWaitingAQuickGameOpensOneThatOthersFind) {
 // A quick game that nobody else joins says what it waits for and how long for, counting down, and says so
 // when computer players come to fill it; until then its way back leaves the table, which then takes nobody.
 TEST_F(NewOnlineGameTest, AQuickGameNobodyJoinsCountsDownToTheComputerPlayers) {
-    LaunchSignedIn();
-    WirePlayer ben = Stranger("ben@example.org", "Ben");
-    const LobbyPtr lobby = OpensAQuickGameAlone();
+    const LobbyPtr lobby = AloneAtAQuickGame();
     ASSERT_TRUE(lobby);
     const auto waits = [](int seconds) {
         return Localisation::Translate("Lobby/Text/WaitingForPlayersOrComputers",
@@ -153,10 +155,9 @@ TEST_F(NewOnlineGameTest, AQuickGameNobodyJoinsCountsDownToTheComputerPlayers) {
 }
 
 TEST_F(NewOnlineGameTest, AQuickGameIsLeftWhileItWaitsAndTakesNobodyAfter) {
-    LaunchSignedIn();
-    WirePlayer ben = Stranger("ben@example.org", "Ben");
-    const LobbyPtr lobby = OpensAQuickGameAlone();
+    const LobbyPtr lobby = AloneAtAQuickGame();
     ASSERT_TRUE(lobby);
+    WirePlayer ben = Stranger("ben@example.org", "Ben");
     Step(20 * 60);
     User.Press("QuitButton");
     ASSERT_TRUE(Reaches("MessagePopup"));

@@ -166,6 +166,16 @@ protected:
             303);
     }
 
+    /// A child whose parent allowed the account and nothing else, her first profile confirmed.
+    void AChildAllowedTheAccountAloneAtHerProfile() {
+        ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
+        ASSERT_NO_FATAL_FAILURE(TheParentAnswers("&Lumora.AccountCreation=on"));
+        ASSERT_TRUE(Reaches("CreateProfile"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(Reaches("Profile"));
+    }
+
     /// The code of the link in the last mail to `to`, or nothing.
     std::string LastLinkCode(const std::string& to) const {
         Server::Database database(Server.Store(), {});
@@ -851,12 +861,7 @@ TEST_F(HubAccountsFromMenus, AParentsLaterYesIsTakenUpWithoutARestart) {
     const WirePlayer::HubAccount bo = SignInByMail(Server, "bo@example.org", "Bo");
     const std::string boCode =
         CallHub("LoginWithToken", {}, bo.Token).at("PlayerProfile").at("FriendCode").as_string().c_str();
-    ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
-    ASSERT_NO_FATAL_FAILURE(TheParentAnswers("&Lumora.AccountCreation=on"));
-    ASSERT_TRUE(Reaches("CreateProfile"));
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
-    User.Press("ConfirmButton");
-    ASSERT_TRUE(Reaches("Profile"));
+    ASSERT_NO_FATAL_FAILURE(AChildAllowedTheAccountAloneAtHerProfile());
     ASSERT_NO_FATAL_FAILURE(SearchesByFriendCode(boCode));
     EXPECT_TRUE(
         Contains(VisibleTexts(), Localisation::Translate("Lumora/Social/AddFriend/ErrorNeedsParent")));
@@ -899,12 +904,7 @@ TEST_F(HubAccountsFromMenus, AParentsLaterYesIsTakenUpWithoutARestart) {
 // A parent's yes to friends reaches a child who already sits at a table: the other seat offers Add friend
 // there, with no visit to the hub first.
 TEST_F(HubAccountsFromMenus, AParentsYesToFriendsReachesAChildAtATable) {
-    ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
-    ASSERT_NO_FATAL_FAILURE(TheParentAnswers("&Lumora.AccountCreation=on"));
-    ASSERT_TRUE(Reaches("CreateProfile"));
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
-    User.Press("ConfirmButton");
-    ASSERT_TRUE(Reaches("Profile"));
+    ASSERT_NO_FATAL_FAILURE(AChildAllowedTheAccountAloneAtHerProfile());
     ASSERT_TRUE(BacksTo("MainMenu"));
     ASSERT_TRUE(OpensATableForTwo()) << User.CurrentScreen();
     ASSERT_TRUE(StepUntil([&] { return Get<GameLobbyUIMenu>().Lobby() != nullptr; }));

@@ -58,6 +58,19 @@ bool AskCodeFrom(WireClient& device, const std::string& address, const std::stri
                .Body.find("\"EmailSent\":true") != std::string::npos;
 }
 
+Json::Object AskRemoteCode(const TestServer& server, const std::string& network,
+                           const std::string& installation) {
+    WireClient client(server.Url());
+    client.Headers["X-Forwarded-For"] = network;
+    client.Headers["LumoraInstallationId"] = installation;
+    return client
+        .Send("POST", "/api/AppRequestsRemoteLoginCode",
+              Json::Serialize(Json::Object{
+                  {"AppRequestsRemoteLoginCodeArgs", Json::Object{{"RemoteLoginCodeLength", 6}}}}))
+        .Parsed()
+        .as_object();
+}
+
 std::string MailedCode(const TestServer& server, const std::string& address) {
     Server::Database database(server.Store(), {});
     const std::string text = Server::Outbox(database, true).List(address).back().Text;

@@ -21,6 +21,11 @@ WirePlayer::HubAccount UnconfirmedAccount(const TestServer& server, const std::s
 /// Asks a code from that network, as a device of its own would, and tells whether a mail was promised.
 bool AskCodeFrom(WireClient& device, const std::string& address, const std::string& network);
 
+/// A code for signing in another device, asked by that installation from that network as a console does:
+/// the hub's reply.
+Json::Object AskRemoteCode(const TestServer& server, const std::string& network,
+                           const std::string& installation);
+
 /// The path and query of the link in the last mail to that address.
 std::string MailedLink(const TestServer& server, const std::string& address);
 
