@@ -262,7 +262,7 @@ void HubService::AddPasswordFunctions() {
         if (address.empty() || password.empty())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
 
-        const auto profile = m_Accounts.FindByAddress(address);
+        const auto profile = m_Accounts.FindByAddressAsTyped(args.ContinueWithEmailArgs->Email, address);
         if (profile && m_Passwords.Has(profile->VellowayId)) {
             const std::string account = profile->VellowayId;
             RefuseWhileWaiting(PasswordWait(account, call.Http.Network));
