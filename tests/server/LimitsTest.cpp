@@ -144,11 +144,7 @@ struct SharedAllowances : testing::Test {
 
     /// On a connection of its own, so that threads may call at once.
     Object Call(const std::string& function, const Object& body, const std::string& network) {
-        WireClient client(Server.Url());
-        client.Headers["X-Forwarded-For"] = network;
-        const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
-        EXPECT_EQ(reply.Status, 200) << function << ": " << reply.Body;
-        return reply.Parsed().as_object();
+        return CallFrom(Server, network, function, body);
     }
 
     static int ErrorOf(const Object& reply) {
