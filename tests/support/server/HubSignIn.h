@@ -29,6 +29,11 @@ bool AskCodeFrom(WireClient& device, const std::string& address, const std::stri
 Json::Object AskRemoteCode(const TestServer& server, const std::string& network,
                            const std::string& installation);
 
+/// A hub function called from that network, as through a proxy on this machine, on a connection of its own
+/// so that threads may call at once: the reply, which must be a 200.
+Json::Object CallFrom(const TestServer& server, const std::string& network, const std::string& function,
+                      const Json::Object& body);
+
 /// The path and query of the link in the last mail to that address.
 std::string MailedLink(const TestServer& server, const std::string& address);
 
