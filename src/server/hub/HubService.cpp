@@ -448,6 +448,7 @@ void HubService::AddAccountFunctions() {
             if (args.ChildPermissions) {
                 caller.ChildPermissions = Ungranted(*args.ChildPermissions);
                 HubAccounts::SettleChild(caller, caller.ChildPermissions->ChildDefaultDisplayName);
+                m_Friends.ForgetRequestsTo(caller.VellowayId);
             }
             m_Accounts.Save(caller);
         }
@@ -478,8 +479,10 @@ void HubService::AddSocialFunctions() {
 
 FriendData HubService::SendRequest(const PlayerProfile& caller, const std::optional<PlayerProfile>& receiver,
                                    const std::string& message, HubErrorType missing) {
-    // A block looks the same as no account at all, so that nobody learns who has blocked them.
-    if (!receiver || HubFriends::IsBlockedEitherWay(caller, *receiver))
+    // A block looks the same as no account at all, so that nobody learns who has blocked them; so does a
+    // minor whose parent has not allowed friends, so that nobody learns that a child is there.
+    if (!receiver || HubFriends::IsBlockedEitherWay(caller, *receiver) ||
+        !HubFriends::MayHaveFriends(*receiver))
         Refuse(missing, "There is nobody to send this request to");
     return m_Friends.Send(caller, *receiver, message);
 }

@@ -344,6 +344,7 @@ void HubService::RequestConsent(const Request& request, PlayerProfile& caller,
     caller.ChildPermissions = std::move(child);
     HubAccounts::SettleChild(caller, defaultName);
     m_Accounts.Save(caller);
+    m_Friends.ForgetRequestsTo(caller.VellowayId);
     m_Children.SetParent(caller.VellowayId, parentAddress);
     m_Links.Replace(kConsent, caller.VellowayId);
     if (!MailLink(request, caller, parentAddress, kConsent))

@@ -11,6 +11,7 @@
 #include "hub/core/screens/HubViewManager.h"
 #include "multiplayer/client/JsonSettings.h"
 #include "multiplayer/records/LobbyUserData.h"
+#include "play/RemoteDevice.h"
 #include "rules/state/GameState.h"
 #include "server/hub/Outbox.h"
 #include "session/GameViewManager.h"
@@ -947,6 +948,70 @@ TEST_F(HubAccountsFromMenus, AParentsYesToFriendsReachesAChildAtATable) {
 
     ASSERT_NO_FATAL_FAILURE(TheParentAnswers("&Lumora.AccountCreation=on&Lumora.Friends=on"));
     EXPECT_TRUE(StepUntil(isOffered, 15)) << "only the hub's next opening would have told the table";
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// A stranger at a child's long-distance table, in a program of his own, presses Add friend on her seat and
+// writes to her. Her parent allowed the account alone: nothing of it reaches her, neither at the table nor
+// in the hub, and nothing pops up at her table once the parent allows friends.
+TEST_F(HubAccountsFromMenus, AStrangersRequestAtHerTableNeverReachesAChildWithoutFriends) {
+    ASSERT_NO_FATAL_FAILURE(AChildAllowedTheAccountAloneAtHerProfile());
+    ASSERT_TRUE(BacksTo("MainMenu"));
+    RemoteDevice bo("desktop", Server.Url());
+    bo.Board("MainMenu");
+    ASSERT_NO_FATAL_FAILURE(
+        bo.SignInThroughTheHub("bo@example.org", [&] { return MailedCode(Server, "bo@example.org"); }));
+    ASSERT_TRUE(OpensATableForTwo(true)) << User.CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return Get<GameLobbyUIMenu>().Lobby() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(bo.JoinFromTheBrowser(Get<GameLobbyUIMenu>().Lobby()->GameId, true));
+
+    std::string herSeat;
+    ASSERT_TRUE(bo.StepUntil([&] {
+        for (const std::string& id : bo.Targets())
+            if (id.ends_with("/AddFriendButton"))
+                herSeat = id;
+        return !herSeat.empty();
+    })) << "Bo is offered no Add friend on her seat";
+    ASSERT_TRUE(bo.StepUntil([&] {
+        bo.Press(herSeat);
+        bo.Step(10);
+        return Corvanta::Contains(bo.Targets(), std::string("SendFriendRequestSendButton"));
+    }));
+    bo.Press("SendFriendRequestMessage");
+    bo.Type("hi kid, want to be friends?");
+    bo.Press("SendFriendRequestSendButton");
+    bo.Step(60);
+
+    const auto isToldOfARequest = [&] {
+        return User.FindTarget("AddFriendAcceptButton").has_value() ||
+               std::ranges::any_of(VisibleTexts(), [](const std::string& text) {
+                   return text.find("like to be your friend") != std::string::npos ||
+                          text.find("hi kid") != std::string::npos;
+               });
+    };
+    const auto heldByTheServer = [&] {
+        return CallHub("PlayerRequestsFriendRequests", {}, MyToken()).at("FriendRequests").as_array().size();
+    };
+    for (int second = 0; second < 10; ++second) {
+        Step(60);
+        bo.Step(60);
+        ASSERT_FALSE(isToldOfARequest()) << "at " << User.CurrentScreen();
+    }
+    EXPECT_EQ(heldByTheServer(), 0u);
+
+    ASSERT_NO_FATAL_FAILURE(TheParentAnswers("&Lumora.AccountCreation=on&Lumora.Friends=on"));
+    const auto isOffered = [&] {
+        const auto button = User.FindTarget("Seat2/AddFriendButton");
+        return button && button->IsEnabled;
+    };
+    ASSERT_TRUE(StepUntil(isOffered, 15)) << "the parent's yes never reached her table";
+    for (int second = 0; second < 15; ++second) {
+        Step(60);
+        ASSERT_FALSE(isToldOfARequest()) << "a request waited for the parent's yes";
+    }
+    EXPECT_EQ(heldByTheServer(), 0u);
+    Pictures("child-table-after-the-parents-yes");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
