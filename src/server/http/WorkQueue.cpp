@@ -97,8 +97,13 @@ WorkQueue::Ticket WorkQueue::TakeNext(Group& group, int depth) {
 }
 
 uint64_t WorkQueue::LastServed(int depth, const std::string& key) const {
+    // A key that comes back at once after each answer is served again within a few queues' worth of pieces;
+    // one served before that waits as one never served does, so that keys that have never been served do
+    // not take its place for having been served once, long ago.
     const auto served = m_LastServed.find({depth, key});
-    return served == m_LastServed.end() ? 0 : served->second;
+    return served == m_LastServed.end() || served->second + kOfLate * uint64_t(m_MaxPending) < m_Served
+               ? 0
+               : served->second;
 }
 
 WorkQueue::Ticket WorkQueue::TakeNewest(Group& group, int depth) {

@@ -106,6 +106,8 @@ private:
     uint64_t m_Served = 0;
     std::map<std::pair<int, std::string>, uint64_t> m_LastServed;
     static constexpr size_t kServedRemembered = 4096;
+    /// How many queues' worth of pieces served ago a key was served of late.
+    static constexpr uint64_t kOfLate = 4;
     /// How many each key has running or waiting.
     std::map<std::string, int> m_PendingByKey;
 };
