@@ -141,9 +141,8 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
                        {150, TimeSpan::FromSeconds(24)}, {200, TimeSpan::FromSeconds(18)}),
       m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
       m_OwnMails(database, "addresses' own mails", 1, TimeSpan::FromHours(1)),
-      m_NewAddressCodesByNetwork(database, "new addresses' codes by network", {20, TimeSpan::FromMinutes(3)},
-                                 {60, TimeSpan::FromMinutes(1)}, {150, TimeSpan::FromSeconds(24)}),
-      m_AccountCodesInAll(database, "accounts' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
+      m_NewDeviceCodesByNetwork(database, "new devices' codes by network", {20, TimeSpan::FromMinutes(3)},
+                                {60, TimeSpan::FromMinutes(1)}, {150, TimeSpan::FromSeconds(24)}),
       m_KnownDeviceMailsInAll(database, "known devices' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_ResetMailsInAll(database, "resets in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_ConfirmationsInAll(database, "confirmations in all", 2000, TimeSpan::FromSeconds(1.8)),
@@ -229,10 +228,9 @@ FailureLimit& HubService::MailsInAll(MailKind kind) {
     switch (kind) {
     case MailKind::Confirmation: return m_ConfirmationsInAll;
     case MailKind::KnownDevice: return m_KnownDeviceMailsInAll;
-    case MailKind::AccountsCode: return m_AccountCodesInAll;
     case MailKind::Reset: return m_ResetMailsInAll;
     case MailKind::Awaited:
-    case MailKind::NewAddress: break;
+    case MailKind::NewDevice: break;
     }
     return m_MailsInAll;
 }
@@ -254,15 +252,15 @@ HubService::MailRoom HubService::TakeMail(const std::string& sender, MailKind ki
         return {};
     if (!m_MailsByNetwork.TryFail(sender))
         return {};
-    if (kind == MailKind::NewAddress && !m_NewAddressCodesByNetwork.TryFail(sender)) {
+    if (kind == MailKind::NewDevice && !m_NewDeviceCodesByNetwork.TryFail(sender)) {
         m_MailsByNetwork.Undo(sender);
         return {};
     }
     MailRoom room{.IsTaken = true};
-    // An account's own address: the sender's first of the hour is the address's, and nobody else's
-    // requests, however many accounts they hold, spend it.
+    // The sender's first of the hour is the address's, and nobody else's requests, however many accounts
+    // they hold, spend it: alike whether an account holds the address or not.
     const bool hasOwnShare =
-        kind == MailKind::KnownDevice || kind == MailKind::AccountsCode || kind == MailKind::Reset;
+        kind == MailKind::KnownDevice || kind == MailKind::NewDevice || kind == MailKind::Reset;
     const std::string ownKey =
         hasOwnShare ? fmt::format("{0} {1}", int(kind),
                                   Bytes::ToHex(Bytes::Sha256(address + "\n" + sender).substr(0, 16)))
@@ -274,8 +272,8 @@ HubService::MailRoom HubService::TakeMail(const std::string& sender, MailKind ki
         room.Share = isMailed ? &MailsInAll(kind) : nullptr;
     } else {
         m_MailsByNetwork.Undo(sender);
-        if (kind == MailKind::NewAddress)
-            m_NewAddressCodesByNetwork.Undo(sender);
+        if (kind == MailKind::NewDevice)
+            m_NewDeviceCodesByNetwork.Undo(sender);
         return {};
     }
     if (isMailed && kind != MailKind::Confirmation && m_Outbox.Held() >= kMostMailsHeld &&
@@ -381,14 +379,10 @@ void HubService::AddLoginFunctions() {
         RefuseUnfit(address);
         const std::string place =
             m_EmailCodes.PlaceOf(address, call.Http.Network, call.Http.Header("lumorainstallationid"));
-        // A known device's code is counted by the device, and in a share of its own; an account's other
-        // codes in another, and the codes for new addresses in everybody's.
-        const bool isKnownDevice = place != call.Http.Network;
-        const MailKind kind = isKnownDevice                     ? MailKind::KnownDevice
-                              : m_Accounts.IdOfAddress(address) ? MailKind::AccountsCode
-                                                                : MailKind::NewAddress;
-        const std::string& sender = isKnownDevice ? place : call.Http.Network;
-        const MailRoom room = TakeMail(sender, kind, address);
+        // A known place's code is counted by that place, and in a share of its own. Every other code is
+        // counted alike whether an account holds the address or not, so that no answer tells which.
+        const MailKind kind = EmailCodes::IsOwn(place) ? MailKind::KnownDevice : MailKind::NewDevice;
+        const MailRoom room = TakeMail(place, kind, address);
         const auto code = room ? m_EmailCodes.Issue(address, place) : std::nullopt;
         if (code)
             m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code),
@@ -414,7 +408,7 @@ void HubService::AddLoginFunctions() {
             m_WrongEmailCodes.Fail(place);
             Refuse(HubErrorType::ProfileNotFound, "The code is wrong or no longer valid");
         }
-        m_EmailCodes.RememberDevice(address, installation);
+        m_EmailCodes.RememberPlaces(address, installation, call.Http.Network);
         auto profile = m_Accounts.FindByAddress(address);
         return SignIn(profile ? ClaimedByCode(*profile)
                               : m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn));

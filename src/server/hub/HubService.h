@@ -75,13 +75,13 @@ private:
     /// came.
     static void AnswerGuarded(const Request& request, const Router::Reply& reply,
                               const std::function<void(const Router::Reply&)>& function);
-    /// A mail that somebody waits for: a code asked by a device that has signed in to the address before, a
-    /// code asked elsewhere for an address that an account holds, a reset, a code for an address that no
-    /// account holds, or another (a parent's page); or a sign-up's confirmation, which has bounds of its own
-    /// and makes room for the others. Mail to accounts' own addresses has shares of the hour's mail apart
-    /// from the mail to new addresses, so that a flood of codes asked for made-up addresses leaves the
-    /// owners theirs.
-    enum class MailKind { Awaited, NewAddress, KnownDevice, AccountsCode, Reset, Confirmation };
+    /// A mail that somebody waits for: a code asked from a place of the address's own (a device or a network
+    /// that has signed in to it before), a code asked elsewhere, a reset, or another (a parent's page); or a
+    /// sign-up's confirmation, which has bounds of its own and makes room for the others. A code asked
+    /// elsewhere is counted alike whether an account holds the address or not, so that its answer tells
+    /// nobody which; its sender's first of the hour for each address is the address's own, so that a flood
+    /// of codes asked for made-up addresses leaves the owners theirs.
+    enum class MailKind { Awaited, NewDevice, KnownDevice, Reset, Confirmation };
     /// Where a mail's room was taken from, to give it back if the mail is not sent after all.
     struct MailRoom {
         bool IsTaken = false;
@@ -145,15 +145,17 @@ private:
     /// whose it is besides.
     static WorkPool::Keys HashingKeys(const std::string& network, const std::string& whose);
 
-    /// How long a password for the account from that network must wait; zero if it may be checked now. A
-    /// wait that is the account's alone counts the try on the network. The two counts are held for the
-    /// request from here on.
-    TimeSpan PasswordWait(const std::string& accountId, const std::string& network);
-    /// Checks a password on the hashing pool, counted against the limits on wrong passwords from the
-    /// start, and answers with what `then` makes of whether it was right.
-    void CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
-                       const std::string& password, std::function<Response(bool isRight)> then);
-    /// The same against a hash held apart from the account, counted under `limitKey`.
+    /// The key that an account's wrong passwords from that place (`EmailCodes::PlaceOf`) count under: the
+    /// account's for every stranger together, and one of its own for each device and network that has
+    /// signed in to it, which no stranger's wrong password reaches.
+    static std::string PasswordKey(const std::string& accountId, const std::string& place);
+    /// How long a password for the account's key (`PasswordKey`) from that network must wait; zero if it may
+    /// be checked now. A wait that is the account's alone counts the try on the network. The two counts are
+    /// held for the request from here on.
+    TimeSpan PasswordWait(const std::string& accountKey, const std::string& network);
+    /// Checks a password against `hash` on the hashing pool, counted against the limits on wrong passwords
+    /// under `limitKey` and the network from the start, and answers with what `then` makes of whether it
+    /// was right.
     void CheckPassword(const Later& later, const std::string& limitKey, const std::string& network,
                        const std::string& hash, const std::string& password,
                        std::function<Response(bool isRight)> then);
@@ -167,6 +169,13 @@ private:
     void ConfirmHeldPassword(const Request& request, Router::Reply reply, const std::string& code,
                              const std::string& password);
     void ConfirmSignUp(const Passwords::Held& held);
+    /// A form sent with a link that has done its work already: answered as the link's own page if what it
+    /// sent is what is in force now (the password that the link set, as a second press of the same form
+    /// sends it), and otherwise as spent.
+    void AnswerSpent(const Request& request, Router::Reply reply, const std::string& purpose,
+                     const std::string& code, const AccountLinks::Link& link, const std::string& password);
+    /// The key that a browser's wrong passwords for the link's account count under, from its network.
+    std::string PasswordKeyOf(const AccountLinks::Link& link, const Request& request);
 
     /// Refuses an address that is not fit for a new account (`Addresses::Address::Unfit`), unless an account
     /// holds it already. Nothing but the address itself and its own account is read.
@@ -274,11 +283,10 @@ private:
     // The first code or reset of the hour that a sender asks for an account's own address, outside
     // everybody's shares.
     FailureLimit m_OwnMails;
-    // Codes for new addresses: a network may ask 20 at once and one more every 3 minutes, so that a flood
-    // from a few dozen networks takes a small part of everybody's mail. Codes for accounts' addresses asked
-    // by devices that they do not know yet: 2,000 and one more every 1.8 seconds, apart.
-    NetworkShares m_NewAddressCodesByNetwork;
-    FailureLimit m_AccountCodesInAll;
+    // Codes asked by devices that the address does not know, for any address: a network may ask 20 at once
+    // and one more every 3 minutes, so that a flood from a few dozen networks takes a small part of
+    // everybody's mail.
+    NetworkShares m_NewDeviceCodesByNetwork;
     FailureLimit m_KnownDeviceMailsInAll;
     FailureLimit m_ResetMailsInAll;
     // Sign-ups' confirmations: 2,000 at once and one more every 1.8 seconds, apart from the others.
