@@ -41,51 +41,15 @@ protected:
             device.Ask({{"do", "screenshot"}, {"path", (*folder / (name + ".png")).string()}});
     }
 
-    void SignInThroughTheHub(RemoteDevice& device, const std::string& address) {
-        ASSERT_TRUE(device.Opens("LumoraButton", "Welcome"));
-        device.Press("ContinueWithEmailButton");
-        ASSERT_TRUE(device.StepUntil([&] {
-            const std::string screen = device.Screen();
-            return screen == "PrivacyConsent" || screen == "ContinueWithEmail_Address";
-        }));
-        if (device.Screen() == "PrivacyConsent")
-            ASSERT_TRUE(device.Opens("ApproveButton", "ContinueWithEmail_Address"));
-        device.Step(5);
-        device.Press("EmailInputField");
-        device.Type(address);
-        ASSERT_TRUE(device.Opens("NextButton", "ContinueWithEmail_EnterRemoteLoginCode_CreateAccount"));
-        device.Press("CodeInputField");
-        device.Type(MailedCode(Server, address));
-        // A new account goes on with the birthday of the first start, to a name, which it keeps as offered.
-        ASSERT_TRUE(device.Opens("EnterButton", "CreateProfile"));
-        ASSERT_TRUE(device.Opens("ConfirmButton", "Profile"));
-        ASSERT_TRUE(device.Opens("BackButton", "MainMenu"));
-    }
-
-    /// Bo finds Ada's game in the browser, as "1/2", and joins it.
-    void JoinFromTheBrowser(RemoteDevice& bo, bool isLongDistance) {
-        ASSERT_TRUE(bo.Opens("PlayButton", "PlayMenu"));
-        if (isLongDistance)
-            ASSERT_TRUE(bo.Opens("LongDistanceButton", "MessagePopup"));
-        ASSERT_TRUE(
-            bo.Opens(isLongDistance ? "ConfirmButton" : "OnlineButton", "MultiplayerCreateOrJoinMenu"));
-        ASSERT_TRUE(bo.Opens("JoinGameButton", "GameBrowser"));
-        const std::string join = m_GameId + "/ContinueGameButton";
-        ASSERT_TRUE(bo.StepUntil([&] { return Contains(bo.Targets(), join); }, 600));
-        EXPECT_TRUE(Contains(bo.Texts(), std::string("1/2")));
-        bo.Press(join);
-        ASSERT_TRUE(bo.Reaches("GameLobbyUIMenu"));
-        bo.Step(10);
-    }
-
     /// Ada opens a public game for two, and Bo, signed in by his mail, joins it from the browser and is
     /// ready; both wait for their tickets.
     void SeatBoInAGameOfTwo(RemoteDevice& bo, bool isLongDistance) {
         bo.Board("MainMenu");
-        ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub(bo, "bo@example.org"));
+        ASSERT_NO_FATAL_FAILURE(
+            bo.SignInThroughTheHub("bo@example.org", [&] { return MailedCode(Server, "bo@example.org"); }));
         ASSERT_TRUE(OpensALobbyForTwo(isLongDistance));
         m_GameId = Get<ICurrentLobbyProvider>().CurrentGameId().value();
-        ASSERT_NO_FATAL_FAILURE(JoinFromTheBrowser(bo, isLongDistance));
+        ASSERT_NO_FATAL_FAILURE(bo.JoinFromTheBrowser(m_GameId, isLongDistance));
         bo.Press("ConfirmButton");
         ASSERT_TRUE(BothUntil(bo, [&] { return Shows("Starting in 6"); }, 200));
         ASSERT_TRUE(BothUntil(bo,
@@ -531,7 +495,8 @@ TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAn
     LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
     RemoteDevice bo("desktop", Server.Url());
     bo.Board("MainMenu");
-    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub(bo, "bo@example.org"));
+    ASSERT_NO_FATAL_FAILURE(
+        bo.SignInThroughTheHub("bo@example.org", [&] { return MailedCode(Server, "bo@example.org"); }));
     ASSERT_TRUE(OpensOnline());
     User.Press("OnlineWithFriendsButton");
     ASSERT_TRUE(StepUntil(

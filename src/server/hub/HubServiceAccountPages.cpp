@@ -439,8 +439,12 @@ void HubService::AddConsentPage() {
         const std::string now = AccountPages::ChoicesVersion(*child->ChildPermissions);
         if (fields["v"] != now && AccountPages::ChoicesVersion(sent) != now)
             return ToMistake(kConsent, code, Mistake::Stale);
+        // Whatever reached the child before friends were allowed, or after they were taken back, goes.
+        const bool wasAllowed = HubFriends::MayHaveFriends(*child);
         child->ChildPermissions = std::move(sent);
         m_Accounts.Save(*child);
+        if (!wasAllowed || !HubFriends::MayHaveFriends(*child))
+            m_Friends.ForgetRequestsTo(child->VellowayId);
         return AccountPages::SeeOther("/account/consent?c=" + code + "&saved=1");
     });
 }
