@@ -11,6 +11,7 @@
 #include "rules/queries/TrainCardUtilities.h"
 #include "rules/queries/TurnDeadlines.h"
 #include "server/MovesAsRead.h"
+#include "server/SpentParts.h"
 #include "server/multiplayer/GameEvents.h"
 #include "server/storage/Database.h"
 #include "server/storage/StoredJson.h"
@@ -1226,22 +1227,7 @@ TEST_F(RefereeOfParts, RefusesOnlyTheSeatThatSpentItsPartAndKeepsTheGameGoing) {
                state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
     });
     const int spent = int(Server::Referee::kPartMoves);
-    {
-        // Bob's draws out of his turn, which the rules refuse and so change nothing, stored as another server
-        // would have taken them had they been real.
-        Server::Database database(Server.Store(), [](const std::function<void()>&) {});
-        auto event = Json::Read<NetworkGameEvent>(
-            database.Read("SELECT json FROM game_events WHERE game_id = ? AND event_id = 0", {Game.Id()})
-                .at(0));
-        event.UserId = Bob.Id;
-        event.Data = CommandJson::Write(DrawTrainCardFromDeckCommand(PlayerIdType::Player2, {}, 0));
-        for (int eventId = next; eventId < next + spent; ++eventId) {
-            event.EventId = eventId;
-            database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
-                           {Game.Id(), int64_t(eventId), Server::StoredJson::Write(event)});
-        }
-        database.Flush();
-    }
+    StoreRefusedDraws(Server.Store(), Game.Id(), next, spent, Bob.Id, PlayerIdType::Player2);
     // The game here numbers its moves without those.
     int move = next;
     const auto sendOn = [&](WirePlayer& sender, const std::string& data, bool isForAnother = false) {
@@ -1262,6 +1248,13 @@ TEST_F(RefereeOfParts, RefusesOnlyTheSeatThatSpentItsPartAndKeepsTheGameGoing) {
     Clock::Advance(TimeSpan::FromMinutes(1));
     EXPECT_EQ(sendOn(Ann, CommandJson::Write(*forced), true).Status, 200);
     EXPECT_EQ(Game.StoredCount(Ann), move + spent + 1);
+}
+
+// What others make for a seat, the timer's move while its player is away and the computer's moves once he has
+// handed it over, is charged to nothing of his own part.
+TEST_F(RefereeOfParts, ChargesTheMovesMadeForASeatToNothingOfItsOwn) {
+    WirePlayer ann(Server.Url(), "ann2"), bob(Server.Url(), "bob2");
+    ExpectMovesMadeForASeatChargedToNothingOfItsOwn(Server.Store(), ann, bob);
 }
 
 // A game that an older server filled, which counted no parts, holds no move past the whole bound of a game,
@@ -1307,7 +1300,9 @@ TEST_F(RefereeOfParts, RefusesEveryMovePastTheWholeBoundOfAGameThatAnOlderServer
         }
         const WireReply reply = game.Send(Ann, next + c.rows, game.At(next).Data);
         EXPECT_EQ(reply.Status, 400) << c.name;
-        EXPECT_THAT(reply.Body, HasSubstr("A game holds at most 4000 moves")) << c.name;
+        EXPECT_THAT(reply.Body,
+                    HasSubstr(fmt::format("A game holds at most {0} moves", Server::Referee::kMaxMoves)))
+            << c.name;
         EXPECT_EQ(game.StoredCount(Ann), next + c.rows) << c.name;
     }
 }

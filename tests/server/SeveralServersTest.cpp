@@ -4,6 +4,7 @@
 #include "rules/commands/Commands.h"
 #include "rules/queries/TurnDeadlines.h"
 #include "server/MovesAsRead.h"
+#include "server/SpentParts.h"
 #include "server/hub/Outbox.h"
 #include "server/multiplayer/GameEvents.h"
 #include "server/multiplayer/Lobby.h"
@@ -438,6 +439,12 @@ TEST_F(ThreeServers, EveryServerStoresEachMoveAsTheRulesReadItWhateverItsSenderA
     WirePlayer ann(Servers[0].Url(), "ann5"), bob(Servers[1].Url(), "bob5"), cid(Servers[2].Url(), "cid5"),
         dee(Servers[0].Url(), "dee5"), eve(Servers[1].Url(), "eve5");
     ExpectEveryMoveStoredAsTheRulesReadIt({&ann, &bob, &cid, &dee, &eve});
+}
+
+// What others make for a seat is charged to nothing of its own part, whichever server takes it.
+TEST_F(ThreeServers, EveryServerChargesTheMovesMadeForASeatToNothingOfItsOwn) {
+    WirePlayer ann(Servers[1].Url(), "ann2"), bob(Servers[2].Url(), "bob2");
+    ExpectMovesMadeForASeatChargedToNothingOfItsOwn(Servers[0].Store(), ann, bob);
 }
 
 // Every server holds the times that a move names to when it received it: a turn's start named late and a move
