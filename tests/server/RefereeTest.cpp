@@ -393,7 +393,7 @@ TEST(RefereeOfTimers, TakesTheTimersOwnMoveOnceTheSeatsTimeHasRunOutByTheServers
 }
 
 // A turn's time is the server's: a time that a move names far from the server's clock is replaced by the
-// server's, in the move as it is stored and pushed, and a move's up to 5 s ahead is kept. A start named a
+// server's, in the move as it is stored and pushed, and so is a move's named ahead of it. A start named a
 // year ahead then stalls nobody, and gives nobody the others' moves as soon as their own turns start.
 TEST(RefereeOfTimers, TimesATurnByTheServersClockWhateverTimeItsMovesName) {
     TestServer server;
@@ -430,7 +430,7 @@ TEST(RefereeOfTimers, TimesATurnByTheServersClockWhateverTimeItsMovesName) {
     const DateTime soon = now + TimeSpan::FromSeconds(4);
     game.At(next + 1);
     ASSERT_EQ(send(next + 1, game.At(next + 1).Data, soon).Status, 200);
-    EXPECT_EQ(stored(next + 1).TimestampUtc, soon) << "within 5 s, as named";
+    EXPECT_EQ(stored(next + 1).TimestampUtc, now) << "a move named later than the server took it";
 
     // The cheat takes his time; the other player's turn then starts, and her time has not run out.
     const GameState& state = game.State();
@@ -515,8 +515,7 @@ TEST(RefereeOfTimers, ChargesEachSeatAtLeastTheTimeThatTheServerSawItTake) {
           {"a move named early", TimeSpan::FromSeconds(-4.9), none},
           {"a move named a little early", TimeSpan::FromSeconds(-1.1), none},
           {"an honest move, a little behind", TimeSpan::FromSeconds(-0.9), TimeSpan::FromSeconds(-0.9)},
-          {"a move named late, which charges its own seat more", TimeSpan::FromSeconds(4),
-           TimeSpan::FromSeconds(4)},
+          {"a move named late, by a clock that runs ahead", TimeSpan::FromSeconds(3), none},
       };
     for (size_t index = 0; index < std::size(starts); ++index) {
         EXPECT_EQ(send(starts[index].offset, true), starts[index].stored) << starts[index].name;

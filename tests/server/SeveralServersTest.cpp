@@ -447,8 +447,9 @@ TEST_F(ThreeServers, EveryServerChargesTheMovesMadeForASeatToNothingOfItsOwn) {
     ExpectMovesMadeForASeatChargedToNothingOfItsOwn(Servers[0].Store(), ann, bob);
 }
 
-// Every server holds the times that a move names to when it received it: a turn's start named late and a move
-// named early are stored with the server's time, whichever server the seat's device reaches.
+// Every server holds the times that a move names to when it received it: a turn's start named late, a move
+// named early and one named late by a clock that runs ahead are stored with the server's time, whichever
+// server the seat's device reaches.
 TEST_F(ThreeServers, EveryServerHoldsTheTimesThatMovesNameToWhenItReceivedThem) {
     const auto nameOf = [&](const WirePlayer* player) {
         return player == &Host ? "host" : player == &Ann ? "ann" : "bob";
@@ -459,7 +460,8 @@ TEST_F(ThreeServers, EveryServerHoldsTheTimesThatMovesNameToWhenItReceivedThem) 
             return state.GamePhase == GamePhaseType::Turn &&
                    !state.IsReadyToPlay.GetData(state.CurrentPlayer());
         });
-        for (const TimeSpan offset : {TimeSpan::FromSeconds(4.9), TimeSpan::FromSeconds(-4.9)}) {
+        for (const TimeSpan offset :
+             {TimeSpan::FromSeconds(4.9), TimeSpan::FromSeconds(-4.9), TimeSpan::FromSeconds(3)}) {
             const WireGame::Move& move = Table.At(next);
             auto command = CommandJson::Read(move.Data);
             const DateTime now = Clock::UtcNow(), named = now + offset;
