@@ -849,6 +849,11 @@ TEST_F(RefereeOfLobbies, TakesNoRecordThatTheGamesCreationWouldRefuse) {
                                                                  {"PlayerType", 2},
                                                                  {"DisplayName", std::string(65, 'c')}}}});
          }},
+        {"a computer player's id",
+         [&] {
+             return Ann.Join(waiting, {{"UserId", "AI_" + std::string(62, '2')},
+                                       {"UserData", Json::Object{{"PlayerIdType", 2}, {"PlayerType", 2}}}});
+         }},
     };
     for (const auto& c : tooLong) {
         const WireReply reply = c.call();
@@ -865,6 +870,14 @@ TEST_F(RefereeOfLobbies, TakesNoRecordThatTheGamesCreationWouldRefuse) {
                  {{"GameEvent", WireEvent(waiting, Clock::UtcNow(), Ann.Id,
                                           CommandJson::Write(CreateGameCommand(table, "Kettrim", 3)), 0)}});
     EXPECT_EQ(creation.Status, 200) << creation.Body;
+    const WireReply longId = Bob.Call(
+        "LeavesGameAndReplaceWithAi",
+        {{"GameId", waiting},
+         {"UserId", Bob.Id},
+         {"AiId", "AI_" + std::string(62, 'b')},
+         {"AiUserData", Json::Object{{"PlayerIdType", 2}, {"PlayerType", 2}, {"ReplacedUserId", Bob.Id}}}});
+    EXPECT_EQ(longId.Status, 400) << "a replacement's id";
+    EXPECT_THAT(longId.Body, HasSubstr("id is at most 64"));
 }
 
 /// Three players at a game that has begun, and whose creation has not come yet.

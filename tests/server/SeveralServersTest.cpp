@@ -485,8 +485,13 @@ TEST_F(ThreeServers, EveryServerBoundsALobbysRecordsAndWaitsForTheOwnersCreation
     const std::string waiting = Host.Create();
     const Json::Object longName{{"PlayerIdType", 2}, {"DisplayName", std::string(100, 'n')}};
     for (int server = 0; server < 3; ++server) {
-        WirePlayer ann(Servers[server].Url(), "ann");
+        WirePlayer ann(Servers[server].Url(), "ann"), host(Servers[server].Url(), "host");
         EXPECT_EQ(ann.Join(waiting, {{"UserData", longName}}).Status, 400) << server;
+        const WireReply computer =
+            host.Join(waiting, {{"UserId", "AI_" + std::string(62, 'c')},
+                                {"UserData", Json::Object{{"PlayerIdType", 3}, {"PlayerType", 2}}}});
+        EXPECT_EQ(computer.Status, 400) << server;
+        EXPECT_THAT(computer.Body, testing::HasSubstr("id is at most 64")) << server;
     }
     const Json::Object handOver{
         {"GameId", Table.Id()},
@@ -498,6 +503,14 @@ TEST_F(ThreeServers, EveryServerBoundsALobbysRecordsAndWaitsForTheOwnersCreation
         EXPECT_EQ(ann.Call("LeavesGameAndReplaceWithAi", handOver).Status, 400) << server;
     }
     Clock::Advance(Server::kCreationDelay);
+    for (int server = 0; server < 3; ++server) {
+        Json::Object longId = handOver;
+        longId["AiId"] = "AI_" + std::string(62, 'h');
+        const WireReply reply =
+            WirePlayer(Servers[server].Url(), "bob").Call("LeavesGameAndReplaceWithAi", longId);
+        EXPECT_EQ(reply.Status, 400) << server;
+        EXPECT_THAT(reply.Body, testing::HasSubstr("id is at most 64")) << server;
+    }
     WirePlayer bobElsewhere(Servers[0].Url(), "bob");
     EXPECT_EQ(bobElsewhere.Call("LeavesGameAndReplaceWithAi", handOver).Status, 200);
 }
