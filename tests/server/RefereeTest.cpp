@@ -1269,6 +1269,13 @@ TEST_F(RefereeOfParts, ChargesTheMovesMadeForASeatToNothingOfItsOwn) {
     ExpectMovesMadeForASeatChargedToNothingOfItsOwn(Server.Store(), ann, bob);
 }
 
+// The victory screen of a phones' table keeps the game going to its end on the phones: the reserve takes it
+// once the table's part is spent, and takes it once.
+TEST_F(RefereeOfParts, ShowsAPhonesVictoryScreenOnceFromTheReserve) {
+    WirePlayer cid(Server.Url(), "cid");
+    ExpectTheVictoryScreenShownOnceFromTheReserve({&Ann, &Bob, &cid});
+}
+
 // A game that an older server filled, which counted no parts, holds no move past the whole bound of a game,
 // by its number of moves or by its text: a fetch of its moves stays bounded.
 TEST_F(RefereeOfParts, RefusesEveryMovePastTheWholeBoundOfAGameThatAnOlderServerFilled) {

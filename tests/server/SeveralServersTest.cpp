@@ -447,6 +447,13 @@ TEST_F(ThreeServers, EveryServerChargesTheMovesMadeForASeatToNothingOfItsOwn) {
     ExpectMovesMadeForASeatChargedToNothingOfItsOwn(Servers[0].Store(), ann, bob);
 }
 
+// Every server takes a phones' victory screen once from the reserve, and answers it again as a move made.
+TEST_F(ThreeServers, EveryServerShowsAPhonesVictoryScreenOnceFromTheReserve) {
+    WirePlayer screen(Servers[0].Url(), "screen"), ann(Servers[1].Url(), "ann3"),
+        bob(Servers[2].Url(), "bob3");
+    ExpectTheVictoryScreenShownOnceFromTheReserve({&screen, &ann, &bob});
+}
+
 // Every server holds the times that a move names to when it received it: a turn's start named late, a move
 // named early and one named late by a clock that runs ahead are stored with the server's time, whichever
 // server the seat's device reaches.

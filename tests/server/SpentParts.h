@@ -83,4 +83,32 @@ inline void ExpectMovesMadeForASeatChargedToNothingOfItsOwn(const Server::StoreL
     }
 }
 
+/// A phones' table played to its end, whose owner's records filled the table's part while it ran: its shared
+/// screen finishes the game and shows the victory screen on the phones, which the reserve takes; sent again,
+/// it is answered as a move already made, and the game holds it once.
+inline void ExpectTheVictoryScreenShownOnceFromTheReserve(std::vector<WirePlayer*> players) {
+    using testing::HasSubstr;
+    WireGame game(players, {.Mode = GameModeType::CompanionApp});
+    WirePlayer& screen = *players.front();
+    int next = game.PlayUntil(0, [](const GameState& state) { return state.TurnStartCount > 0; });
+    LobbyUserData record = *game.State().LobbyData->UserData.Find(players.at(1)->Id);
+    for (;; ++next) {
+        record.LastProcessedEventId = next;
+        const WireReply reply =
+            game.Send(screen, next, CommandJson::Write(UpdatePlayerStatusCommand(record)));
+        if (reply.Status != 200) {
+            EXPECT_THAT(reply.Body, HasSubstr("The table has spent its part"));
+            break;
+        }
+    }
+    ASSERT_EQ(game.Follow(), next);
+    next = game.PlayOn([](const GameState& state) { return state.IsGameOver; });
+    EXPECT_EQ(screen.Lobby("FinishesGame", {{"GameId", game.Id()}}).at("LobbyState"), 2);
+    const std::string victory = CommandJson::Write(CompanionAppShowVictoryScreenCommand());
+    const WireReply shown = game.Send(screen, next, victory);
+    EXPECT_EQ(shown.Status, 200) << shown.Body;
+    EXPECT_EQ(game.Send(screen, next + 1, victory).Outcome(), "ConflictingGameEventId") << "shown again";
+    EXPECT_EQ(game.StoredCount(screen), next + 1);
+}
+
 } // namespace Corvanta
