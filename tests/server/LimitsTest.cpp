@@ -144,11 +144,7 @@ struct SharedAllowances : testing::Test {
 
     /// On a connection of its own, so that threads may call at once.
     Object Call(const std::string& function, const Object& body, const std::string& network) {
-        WireClient client(Server.Url());
-        client.Headers["X-Forwarded-For"] = network;
-        const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
-        EXPECT_EQ(reply.Status, 200) << function << ": " << reply.Body;
-        return reply.Parsed().as_object();
+        return CallFrom(Server, network, function, body);
     }
 
     static int ErrorOf(const Object& reply) {
@@ -215,7 +211,7 @@ TEST_F(SharedAllowances, OneWideNetworksSignUpsLeaveNewcomersTheirs) {
             return SignUp(fmt::format("{0}-{1}-{2}@example.org", flood.Name[4], network, ask),
                           flood.Strangers(network)) == 4;
         });
-        EXPECT_EQ(made, flood.Name == std::string_view("one /48") ? 50 : 100) << "its /48's, or its /16's";
+        EXPECT_EQ(made, flood.Name == std::string_view("one /48") ? 80 : 320) << "its /48's, or its /16's";
         for (size_t newcomer = 0; newcomer < flood.Newcomers.size(); ++newcomer)
             EXPECT_EQ(SignUp(fmt::format("new{0}{1}@example.org", flood.Name[4], newcomer),
                              flood.Newcomers[newcomer]),
@@ -233,7 +229,7 @@ TEST_F(SharedAllowances, OneWideNetworksCodesForNewAddressesLeaveNewcomersTheirs
             return AskCode(fmt::format("made{0}-{1}-{2}@example.org", flood.Name[4], network, ask),
                            flood.Strangers(network));
         });
-        EXPECT_EQ(sent, flood.Name == std::string_view("one /48") ? 60 : 150) << "its /48's, or its /16's";
+        EXPECT_EQ(sent, flood.Name == std::string_view("one /48") ? 80 : 320) << "its /48's, or its /16's";
         for (size_t newcomer = 0; newcomer < flood.Newcomers.size(); ++newcomer)
             EXPECT_TRUE(AskCode(fmt::format("newcode{0}{1}@example.org", flood.Name[4], newcomer),
                                 flood.Newcomers[newcomer]))
@@ -302,8 +298,8 @@ TEST_F(SharedAllowances, OneWideNetworksRemoteCodesAndChecksAreAFewNetworksWorth
                                         {{"Email", fmt::format("look{0}-{1}@example.org", network, look)}},
                                         flood.Strangers(network))) == -1;
         }
-        EXPECT_EQ(asked, isSlash48 ? 60 : 150) << "its /48's, or its /16's";
-        EXPECT_EQ(checked, isSlash48 ? 60 : 150);
+        EXPECT_EQ(asked, isSlash48 ? 80 : 320) << "its /48's, or its /16's";
+        EXPECT_EQ(checked, isSlash48 ? 80 : 320);
         EXPECT_FALSE(Console({*this, flood.Strangers(41)}).Exists(*shown)) << "its checks are spent";
         EXPECT_TRUE(honest.Exists(*shown));
     }

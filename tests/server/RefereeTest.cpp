@@ -10,6 +10,7 @@
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/queries/TrainCardUtilities.h"
 #include "rules/queries/TurnDeadlines.h"
+#include "server/MovesAsRead.h"
 #include "server/multiplayer/GameEvents.h"
 #include "server/storage/Database.h"
 #include "server/storage/StoredJson.h"
@@ -1309,6 +1310,14 @@ TEST_F(RefereeOfParts, RefusesEveryMovePastTheWholeBoundOfAGameThatAnOlderServer
         EXPECT_THAT(reply.Body, HasSubstr("A game holds at most 4000 moves")) << c.name;
         EXPECT_EQ(game.StoredCount(Ann), next + c.rows) << c.name;
     }
+}
+
+// Whatever a sender adds to a move, what is stored is the rules' own writing of the move that they read.
+TEST(RefereeOfMoves, StoresEachMoveAsTheRulesReadItWhateverItsSenderAdds) {
+    TestServer server;
+    WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob"), cid(server.Url(), "cid"),
+        dee(server.Url(), "dee"), eve(server.Url(), "eve");
+    ExpectEveryMoveStoredAsTheRulesReadIt({&ann, &bob, &cid, &dee, &eve});
 }
 
 // The bound on a move's text is far above the largest real move, the creation of a table of five with every

@@ -3,6 +3,7 @@
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/Commands.h"
 #include "rules/queries/TurnDeadlines.h"
+#include "server/MovesAsRead.h"
 #include "server/hub/Outbox.h"
 #include "server/multiplayer/GameEvents.h"
 #include "server/multiplayer/Lobby.h"
@@ -430,6 +431,13 @@ TEST_F(ThreeServers, EveryServerStoresNoMoveThatChangesNothingAndCountsEachPartA
     }
     ASSERT_EQ(Table.Follow(), next);
     EXPECT_GT(Table.PlayOn([](const GameState& state) { return state.TurnStartCount > 6; }), next);
+}
+
+// Whatever a sender adds to a move, every server stores the rules' own writing of the move that they read.
+TEST_F(ThreeServers, EveryServerStoresEachMoveAsTheRulesReadItWhateverItsSenderAdds) {
+    WirePlayer ann(Servers[0].Url(), "ann5"), bob(Servers[1].Url(), "bob5"), cid(Servers[2].Url(), "cid5"),
+        dee(Servers[0].Url(), "dee5"), eve(Servers[1].Url(), "eve5");
+    ExpectEveryMoveStoredAsTheRulesReadIt({&ann, &bob, &cid, &dee, &eve});
 }
 
 // Every server holds the times that a move names to when it received it: a turn's start named late and a move

@@ -782,6 +782,9 @@ struct Lobby {
     static constexpr const char* TEXT_GAME_NAME_HINT = "Lobby/Text/GameNameHint";
     static constexpr const char* TEXT_GAME_TIMER = "Lobby/Text/GameTimer";
     static constexpr const char* TEXT_HOST = "Lobby/Text/Host";
+    static constexpr const char* TEXT_HOST_LEFT_OTHER = "Lobby/Text/HostLeft_Other";
+    static constexpr const char* TEXT_HOST_LEFT_TITLE = "Lobby/Text/HostLeft_Title";
+    static constexpr const char* TEXT_HOST_LEFT_YOU = "Lobby/Text/HostLeft_You";
     static constexpr const char* TEXT_INCOMING_FRIEND_TITLE = "Lobby/Text/IncomingFriendTitle";
     static constexpr const char* TEXT_JOINED = "Lobby/Text/Joined";
     static constexpr const char* TEXT_LOBBY_STATE_STARTS_BY_ITSELF = "Lobby/Text/LobbyState_StartsByItself";
@@ -875,6 +878,8 @@ struct PopUps {
     static constexpr const char* TEXT_MAP_MISSING_BODY = "PopUps/Text/MapMissing_Body";
     static constexpr const char* TEXT_MAP_MISSING_TITLE = "PopUps/Text/MapMissing_Title";
     static constexpr const char* TEXT_RESIGN_GAME_LOBBY = "PopUps/Text/ResignGame_Lobby";
+    static constexpr const char* TEXT_RESIGN_GAME_LOBBY_CLOSES = "PopUps/Text/ResignGame_Lobby_Closes";
+    static constexpr const char* TEXT_RESIGN_GAME_LOBBY_HOST = "PopUps/Text/ResignGame_Lobby_Host";
     static constexpr const char* TEXT_RESIGN_GAME_SHARED_SCREEN = "PopUps/Text/ResignGame_SharedScreen";
     static constexpr const char* TEXT_RESIGN_GAME_TITLE = "PopUps/Text/ResignGame_Title";
     static constexpr const char* TEXT_SAME_CONFIG_BODY = "PopUps/Text/SameConfig_Body";

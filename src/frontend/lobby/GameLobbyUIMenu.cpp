@@ -530,6 +530,8 @@ Task<> GameLobbyUIMenu::RefreshLobby() {
     }
     if (lobby->HumanCount() > humansBefore)
         m_DisguisedAILobbyManager->OnNewHumanJoined();
+    if (lobby->LobbyOwnerId != asked->LobbyOwnerId && !lobby->IsPlayer(asked->LobbyOwnerId))
+        TellOfTheNewHost(*asked, *lobby);
     if (IsPlayerLobbyOwner() && lobby->CanAutoStart() && m_gameStartTimer == kNoCountdown) {
         Log::Info("Auto start countdown beginning");
         m_gameStartTimer = m_GameStartDelayInSeconds;
@@ -542,6 +544,27 @@ Task<> GameLobbyUIMenu::RefreshLobby() {
         co_return;
     }
     co_await RunHostManagementTasks(m_UpdateIntervalInSeconds);
+}
+
+// The host has left while the table waited: everybody is told who hosts it now, and the table's name, when
+// it is the host's default one, follows the new host.
+void GameLobbyUIMenu::TellOfTheNewHost(const LobbyData& before, const LobbyData& now) {
+    const LobbyUserData* leaver = before.LobbyOwner();
+    const LobbyUserData* host = now.LobbyOwner();
+    if (!leaver || !host || now.LobbyState != LobbyState::WaitingForPlayers)
+        return;
+    RefreshGameNameInputField();
+    TermParameters parameters;
+    parameters["Leaver"] = leaver->GetDisplayName();
+    parameters["Host"] = host->GetDisplayName();
+    Controller()
+        .PushState<MessagePopup>()
+        .WithTitle(LocKeys::Lobby::TEXT_HOST_LEFT_TITLE)
+        .WithBodyText(IsPlayerLobbyOwner() ? LocKeys::Lobby::TEXT_HOST_LEFT_YOU
+                                           : LocKeys::Lobby::TEXT_HOST_LEFT_OTHER,
+                      std::move(parameters))
+        .WithConfirmButton({})
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 void GameLobbyUIMenu::ReportRefreshFailure(const std::exception_ptr& error) {

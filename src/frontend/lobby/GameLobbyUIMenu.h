@@ -186,6 +186,7 @@ private:
     void AdvanceCountdown(float stepSeconds);
     void OnQuitButtonButtonPressed();
     void ShowResignPopup();
+    void TellOfTheNewHost(const LobbyData& before, const LobbyData& now);
     void NavigateBackOutOfLobbyScreen();
     std::function<Task<>()> GetQuitGameFunc();
     void OnMapRulesButtonPressed();

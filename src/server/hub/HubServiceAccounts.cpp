@@ -220,8 +220,7 @@ void HubService::HoldSignUp(const Later& later, const std::string& address, cons
         },
         [this, network] {
             // Refused as busy: nothing was held.
-            m_SignUpsByNetwork.Undo(network);
-            m_SignUpsInAll.Undo("");
+            m_Pays.GiveBackSignUp(network);
         });
 }
 
@@ -262,7 +261,7 @@ void HubService::AddPasswordFunctions() {
         if (address.empty() || password.empty())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
 
-        const auto profile = m_Accounts.FindByAddress(address);
+        const auto profile = m_Accounts.FindByAddressAsTyped(args.ContinueWithEmailArgs->Email, address);
         if (profile && m_Passwords.Has(profile->VellowayId)) {
             const std::string account = profile->VellowayId;
             RefuseWhileWaiting(PasswordWait(account, call.Http.Network));
@@ -292,12 +291,8 @@ void HubService::AddPasswordFunctions() {
         // Each sign-up is counted from when it comes, so that those sent together meet the limits too: on
         // its networks' shares first, and on everybody's only once they let it through.
         const std::string& network = call.Http.Network;
-        if (!m_SignUpsByNetwork.TryFail(network))
-            RefuseSignUps(m_SignUpsByNetwork.WaitFor(network));
-        if (!TakeShared(m_SignUpsInAll)) {
-            m_SignUpsByNetwork.Undo(network);
-            RefuseSignUps(m_SignUpsInAll.WaitFor(""));
-        }
+        if (const TimeSpan wait = m_Pays.TakeSignUp(network); wait > TimeSpan{})
+            RefuseSignUps(wait);
         HoldSignUp(later, address, password, args.DisplayName, args.PushNotificationOptIn, call.Http);
     });
 

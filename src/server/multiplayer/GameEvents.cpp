@@ -227,8 +227,16 @@ GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::str
     if (event.EventId != read->EventCount)
         throw ConflictingGameEventIdException();
     RequireSelf(caller, submitterId);
-    const NetworkGameEvent& stored = readEvent.Stored();
-    m_Referee.Check(caller, stored, readEvent.Command(), *read, isForAnother);
+    const std::optional<std::string> asRead =
+        m_Referee.Check(caller, readEvent.Stored(), readEvent.Command(), *read, isForAnother);
+    // Only a move that held what the rules pass over in this game is written again.
+    std::optional<NetworkGameEvent> rewritten;
+    std::string rewrittenRecord;
+    if (asRead) {
+        rewritten = readEvent.Stored();
+        rewritten->Data = *asRead;
+    }
+    const NetworkGameEvent& stored = rewritten ? *rewritten : readEvent.Stored();
 
     // The reply is the event as it is stored, in a `GameEventResult`: written out once, for both.
     const std::string* record = nullptr;
@@ -237,7 +245,12 @@ GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::str
         // A creation that names as a person a seat handed to the computer since the start owes its readiness.
         if (event.EventId == 0)
             owed = m_Referee.Settle(event.GameId, caller.UserId);
-        record = &readEvent.Record();
+        if (rewritten) {
+            rewrittenRecord = StoredJson::Write(*rewritten);
+            record = &rewrittenRecord;
+        } else {
+            record = &readEvent.Record();
+        }
         m_Store.AddEvent(stored, *record, owed.empty());
     } catch (...) {
         m_Referee.Forget(event.GameId);

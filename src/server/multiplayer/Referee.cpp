@@ -6,6 +6,7 @@
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "multiplayer/records/service/PlexorException.h"
+#include "rules/commands/Checks.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
@@ -315,6 +316,35 @@ void CheckRecords(const GameCommand& command) {
         check(*update->m_LobbyUserData);
 }
 
+/// The move as the rules read it in this game, when it holds more: what they pass over here is dropped, so
+/// that a stored move holds only what they read and its length follows from the rules, whatever a sender
+/// adds. A text that they read and that names nothing of the map they refuse themselves; what they would take
+/// while reading less of it than it holds is refused here. Null when the move is already as they read it.
+std::shared_ptr<const GameCommand> AsTheRulesRead(const GameCommand& command, const GameState& state) {
+    if (const auto* claim = As<ClaimRouteCommand>(command);
+        claim && claim->m_ChosenNode && !state.IsRuleEnabled(ExtraGameRuleType::Souvenirs)) {
+        auto read = std::make_shared<ClaimRouteCommand>(*claim);
+        read->m_ChosenNode.reset();
+        return read;
+    }
+    if (const auto* tunnel = As<ClaimTunnelRouteCommand>(command);
+        tunnel && !tunnel->m_IsClaiming && tunnel->m_ExtraCardsUsed && !tunnel->m_ExtraCardsUsed->empty()) {
+        auto read = std::make_shared<ClaimTunnelRouteCommand>(*tunnel);
+        read->m_ExtraCardsUsed.reset();
+        return read;
+    }
+    // The rules only compare the version with their own, and take the first tickets with a ticket listed
+    // twice as if it were once.
+    if (const auto* ready = As<InitialTurnStartCommand>(command);
+        ready && Strings::Utf16Length(ready->m_GameVersion) > kMaxIdUnits)
+        throw PlexorException(fmt::format("A game's version is at most {0} characters long", kMaxIdUnits));
+    if (const auto* first = As<ChooseInitialDestinationTicketsCommand>(command);
+        first && first->m_DestinationCards &&
+        Checks::CountDistinct(*first->m_DestinationCards) != Count(*first->m_DestinationCards))
+        throw PlexorException("The first tickets list each ticket once");
+    return nullptr;
+}
+
 /// What a move may change of the game: all that the rules play by, but the reason of the last refusal,
 /// which a move that they take clears. A member's record is not in it: a record's move is compared apart.
 struct Position {
@@ -450,9 +480,9 @@ Referee::Referee(Database& database, LobbyStore& store)
 
 Referee::~Referee() = default;
 
-void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
-                    std::shared_ptr<const GameCommand> command, const LobbyStore::MoveRead& read,
-                    bool isForAnother) {
+std::optional<std::string> Referee::Check(const Caller& caller, const NetworkGameEvent& event,
+                                          std::shared_ptr<const GameCommand> command,
+                                          const LobbyStore::MoveRead& read, bool isForAnother) {
     // The rules tell a device's log of every move and shuffle; here the reply says what the server found.
     const Log::Muted muted;
     Game& game = Sync(event.GameId, read.EventCount);
@@ -467,18 +497,24 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
             fmt::format("A game holds at most {0} moves, of {1} characters in all", kMaxMoves, kMaxGameText));
     CheckRecords(*command);
     bool isForOverdue = false;
+    std::optional<std::string> stored;
     if (event.EventId == 0)
         CheckCreation(caller, game.Seats, *command);
     else if (!game.IsCreated)
         throw PlexorException("The game was never created by the rules, and takes no moves");
     else {
+        if (auto read = AsTheRulesRead(*command, game.State)) {
+            stored = CommandJson::Write(*read);
+            command = std::move(read);
+        }
         isForOverdue =
             CheckSender(caller, game.Seats, game.SeatHolders, game.State, game.Times, *command, isForAnother);
         CheckTurnFlow(game.State, *command);
     }
+    const size_t size = stored ? stored->size() : event.Data.size();
 
     GameState& state = game.State;
-    const size_t account = Account(game, event, *command, isForOverdue);
+    const size_t account = Account(game, event.EventId, *command, size, isForOverdue);
     if (IsKnownRecord(*command, state))
         RefuseUnchanged(*command, state);
     std::optional<Position> before;
@@ -502,19 +538,19 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
     Note(game, executed.get(), event.EventId);
     if (event.EventId == 0)
         game.IsCreated = state.LobbyData != nullptr;
-    Count(game, event.GameId, account, event.Data.size());
+    Count(game, event.GameId, account, size);
+    return stored;
 }
 
 // A seat that has spent its part refuses only its own further moves; the reserve keeps the game going to
 // its end for everybody else.
-size_t Referee::Account(const Game& game, const NetworkGameEvent& event, const GameCommand& command,
+size_t Referee::Account(const Game& game, int eventId, const GameCommand& command, size_t size,
                         bool isForOverdue) {
-    const size_t size = event.Data.size();
-    const size_t part = event.EventId == 0 ? kReserve : PartOf(command, game.State);
+    const size_t part = eventId == 0 ? kReserve : PartOf(command, game.State);
     if (part != kReserve && game.Spent[part].HasRoom(part, size))
         return part;
     const bool mayDrawOnReserve =
-        event.EventId == 0 || isForOverdue || As<CompanionAppShowVictoryScreenCommand>(command);
+        eventId == 0 || isForOverdue || As<CompanionAppShowVictoryScreenCommand>(command);
     if (mayDrawOnReserve && game.Spent[kReserve].HasRoom(kReserve, size))
         return kReserve;
     if (part == kReserve)

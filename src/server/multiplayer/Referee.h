@@ -29,10 +29,11 @@ public:
     /// state as it was: a move that the rules refuse, or that leaves the game as it was, is undone on it, and
     /// one whose part of the game's bound is spent is not executed. Once the move is written, the state
     /// counts it until the request is undone. `command` is the event's data as read. `isForAnother` says that
-    /// the caller sends it in another seat's place.
-    void Check(const Caller& caller, const NetworkGameEvent& event,
-               std::shared_ptr<const GameCommand> command, const LobbyStore::MoveRead& read,
-               bool isForAnother);
+    /// the caller sends it in another seat's place. Gives the move's data as it is to be stored when that is
+    /// not the event's: the command as the rules read it in this game, without what they pass over here.
+    std::optional<std::string> Check(const Caller& caller, const NetworkGameEvent& event,
+                                     std::shared_ptr<const GameCommand> command,
+                                     const LobbyStore::MoveRead& read, bool isForAnother);
 
     /// The first turn's readiness that the game owes each seat handed to the computer while the game still
     /// waits for it as a person's, executed on the state and to be stored after the moves that it knows of,
@@ -94,7 +95,7 @@ private:
     /// Keeps when, by the server's clock, it learned of the move just executed.
     static void Note(Game& game, const GameCommand* command, int eventId);
     /// The part of the game's bound that the move spends, or a refusal when it has no room.
-    static size_t Account(const Game& game, const NetworkGameEvent& event, const GameCommand& command,
+    static size_t Account(const Game& game, int eventId, const GameCommand& command, size_t size,
                           bool isForOverdue);
     /// Counts the move just taken, in `account`'s part, to be forgotten if its request is undone.
     void Count(Game& game, const std::string& gameId, size_t account, size_t textSize);

@@ -82,6 +82,15 @@ protected:
         User.Press("SaveButton");
     }
     /// The name typed in place of the one in the field.
+    /// The display name that the service holds for the signed-in account.
+    std::string ServerName() {
+        return std::string(CallHub("LoginWithToken", {}, MyToken())
+                               .at("PlayerProfile")
+                               .at("PublicProfile")
+                               .at("DisplayName")
+                               .as_string());
+    }
+
     void RetypesTheName(const std::string& name) {
         User.Press("NameInputField");
         User.Key("End");
@@ -807,13 +816,6 @@ TEST_F(HubAccountsFromMenus, AChildWithoutLeaveToChooseANameKeepsItsOneNameAndIs
 TEST_F(HubAccountsFromMenus, ANameThatShowsNothingIsRefusedWhereItIsTyped) {
     const char* const names[] = {"\u3164\uFFA0", "\u3000\u00A0\u3000", "\u2800", "Night\u200Dtrain"};
     const std::string why = Localisation::Translate("Lumora/NameEntry/ErrorNameShowsNothing");
-    const auto serverName = [&] {
-        return std::string(CallHub("LoginWithToken", {}, MyToken())
-                               .at("PlayerProfile")
-                               .at("PublicProfile")
-                               .at("DisplayName")
-                               .as_string());
-    };
     Address = "eli@example.org";
     ASSERT_NO_FATAL_FAILURE(SignUpThroughTheCode());
     ASSERT_TRUE(Reaches("CreateProfile")) << User.CurrentScreen();
@@ -830,7 +832,7 @@ TEST_F(HubAccountsFromMenus, ANameThatShowsNothingIsRefusedWhereItIsTyped) {
     Pictures("hub-first-profile-name-shows-nothing");
     User.Press("ConfirmButton");
     ASSERT_TRUE(Reaches("Profile"));
-    const std::string kept = serverName();
+    const std::string kept = ServerName();
 
     for (const char* name : names) {
         RetypesTheName(name);
@@ -850,8 +852,29 @@ TEST_F(HubAccountsFromMenus, ANameThatShowsNothingIsRefusedWhereItIsTyped) {
         EXPECT_EQ(User.CurrentScreen(), "ChangeName") << name;
     }
     Pictures("hub-change-name-shows-nothing");
-    EXPECT_EQ(serverName(), kept);
+    EXPECT_EQ(ServerName(), kept);
     EXPECT_EQ(Get<HubManager>().HubProfileManager()->PlayerProfile()->PublicProfile->DisplayName, kept);
+}
+
+// A name whose writing needs a joiner (a Sinhala conjunct, a Persian non-joiner) is taken where it is typed
+// and by the service, as it was typed.
+TEST_F(HubAccountsFromMenus, ANameThatNeedsAJoinerIsTakenAsTyped) {
+    const std::string sinhala = "\u0dc1\u0dca\u200d\u0dbb\u0dd3 \u0dbd\u0dd2\u0dba";
+    const std::string persian = "\u0639\u0644\u06cc\u200c\u0631\u0636\u0627";
+    Address = "sanduni@example.org";
+    ASSERT_NO_FATAL_FAILURE(SignUpThroughTheCode());
+    ASSERT_TRUE(Reaches("CreateProfile")) << User.CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    RetypesTheName(sinhala);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("Profile")) << User.CurrentScreen();
+    EXPECT_EQ(ServerName(), sinhala);
+
+    RetypesTheName(persian);
+    User.Key("Return");
+    ASSERT_TRUE(StepUntil([&] { return ServerName() == persian; }, 5));
+    EXPECT_FALSE(Contains(VisibleTexts(), Localisation::Translate("Lumora/NameEntry/ErrorNameShowsNothing")));
+    Picture("hub-profile-name-with-a-joiner");
 }
 
 // A child whose parent allowed the account alone is told, on searching a friend code, that the parent's
