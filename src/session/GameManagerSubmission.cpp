@@ -54,7 +54,16 @@ std::string DescribeRefusal(std::string_view reason, const GameEventData& event)
 
 } // namespace
 
+bool GameManager::IsSendingForALostSeat(const GameCommand& command) const {
+    if (!m_IsSeatLost)
+        return false;
+    Log::Info("GameManager: nothing is sent for a seat that the computer has: " + command.ToString());
+    return true;
+}
+
 Task<bool> GameManager::SubmitGameCommand(CommandPtr command, bool retry) {
+    if (IsSendingForALostSeat(*command))
+        co_return false;
     const GameEventData event = MakeEvent(m_UserId, command, m_CommandManager->LastProcessedEventId + 1);
     for (int retries = 0;; ++retries) {
         m_Received.Note("OUT", event);
@@ -67,6 +76,9 @@ Task<bool> GameManager::SubmitGameCommand(CommandPtr command, bool retry) {
         }
 
         const SendFailure failure = Classify(send.Exception());
+        // Refused as nobody at the table: the computer may have the seat, which the player is then told.
+        if (failure == SendFailure::UnknownUser && co_await LeaveTheLostSeat(send.Exception()))
+            co_return false;
         if (failure == SendFailure::Unexpected || failure == SendFailure::UnknownUser)
             FailFatally(send.Exception());
         else if (failure == SendFailure::Conflict)
@@ -83,6 +95,8 @@ Task<bool> GameManager::SubmitGameCommand(CommandPtr command, bool retry) {
 }
 
 Task<bool> GameManager::SubmitGameCommandForCurrentPlayerAsync(CommandPtr command) {
+    if (IsSendingForALostSeat(*command))
+        co_return false;
     if (IsRepeatOfLastEvent(*command))
         co_return false;
     if (GetLastReceivedEventId() > m_CommandManager->LastProcessedEventId) {
@@ -114,6 +128,9 @@ Task<bool> GameManager::SubmitGameCommandForCurrentPlayerAsync(CommandPtr comman
         break;
     case SendFailure::Transport: M::LogError("GameManager", MessageOf(send.Exception())); break;
     case SendFailure::UnknownUser:
+        if (co_await LeaveTheLostSeat(send.Exception()))
+            break;
+        [[fallthrough]];
     case SendFailure::Unexpected: FailFatally(send.Exception()); break;
     }
     // Also after a fatal failure: the move did not go out, and the caller must not count it as sent.

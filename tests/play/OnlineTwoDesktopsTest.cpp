@@ -455,7 +455,8 @@ TEST_F(OnlineTwoHouseholdsTest, WhenBosServerDiesAndTheComputerTakesHisSeatHisPr
     ASSERT_TRUE(bo.StepUntil([&] { return Corvanta::Contains(bo.Texts(), handedOver); }, 60 * 60))
         << "Bo is at " << bo.Screen() << " with no word of his seat, shown "
         << testing::PrintToString(bo.Texts()) << ": " << bo.LastLogLines(60);
-    EXPECT_TRUE(Corvanta::Contains(bo.Texts(), Localisation::Translate("PopUps/Text/SeatHandedOver_Body")));
+    const std::string whatHeMayDo = Localisation::Translate("PopUps/Text/SeatHandedOver_AtTheTable");
+    EXPECT_TRUE(Corvanta::Contains(bo.Texts(), whatHeMayDo));
     EXPECT_NE(bo.Screen(), "MainMenu") << "told only once back at the menus";
     // Nothing of the game is left to press: its menu would offer to resign a seat that is not his.
     std::vector<std::string> pressable = bo.Targets();
@@ -465,15 +466,27 @@ TEST_F(OnlineTwoHouseholdsTest, WhenBosServerDiesAndTheComputerTakesHisSeatHisPr
         bo.Ask(
             {{"do", "screenshot"}, {"path", fmt::format("{0}/seat-handed-over-on-the-board.png", folder)}});
 
-    // Told, it asks no more for the game's moves.
+    // Told, it asks no more for the game's moves, and plays nothing for the seat: the turn that his board
+    // showed when his server died runs out, and nothing comes of it. He stays where he was told, until he
+    // chooses to go.
     bo.Ask({{"do", "log"}});
-    bo.Step(60 * 10);
-    int asked = 0;
-    const Json::Value logged = bo.Ask({{"do", "log"}});
-    for (const Json::Value& line : logged.at("lines").as_array())
-        asked += std::string_view(line.at("text").as_string()).find("RequestsGameEvents") !=
-                 std::string_view::npos;
+    const std::string cannotOpen = Localisation::Translate("PopUps/Text/InvalidGame_Title");
+    int asked = 0, sent = 0;
+    for (int second = 0; second < 4 * 60; second += 10) {
+        bo.Step(60 * 10);
+        const Json::Value logged = bo.Ask({{"do", "log"}});
+        for (const Json::Value& line : logged.at("lines").as_array()) {
+            const std::string_view text = line.at("text").as_string();
+            asked += text.find("RequestsGameEvents") != text.npos;
+            sent += text.starts_with("OUT");
+        }
+        const std::vector<std::string> texts = bo.Texts();
+        ASSERT_TRUE(Corvanta::Contains(texts, whatHeMayDo) && !Corvanta::Contains(texts, cannotOpen))
+            << "after " << second << " s Bo is at " << bo.Screen() << ", shown "
+            << testing::PrintToString(texts) << ": " << bo.LastLogLines(40);
+    }
     EXPECT_EQ(asked, 0) << bo.LastLogLines();
+    EXPECT_EQ(sent, 0) << bo.LastLogLines();
 
     bo.Press("ConfirmButton");
     ASSERT_TRUE(bo.Reaches("MainMenu")) << bo.Screen() << ": " << testing::PrintToString(bo.Texts());

@@ -885,6 +885,7 @@ struct PopUps {
     static constexpr const char* TEXT_SAME_CONFIG_BODY = "PopUps/Text/SameConfig_Body";
     static constexpr const char* TEXT_SAME_CONFIG_TITLE = "PopUps/Text/SameConfig_Title";
     static constexpr const char* TEXT_SEARCHING_FOR_GAMES = "PopUps/Text/SearchingForGames";
+    static constexpr const char* TEXT_SEAT_HANDED_OVER_AT_THE_TABLE = "PopUps/Text/SeatHandedOver_AtTheTable";
     static constexpr const char* TEXT_SEAT_HANDED_OVER_BODY = "PopUps/Text/SeatHandedOver_Body";
     static constexpr const char* TEXT_SEAT_HANDED_OVER_TITLE = "PopUps/Text/SeatHandedOver_Title";
     static constexpr const char* TEXT_UPDATE_REQUIRED_BODY = "PopUps/Text/UpdateRequired_Body";
