@@ -253,8 +253,9 @@ void GameLobbyUIMenu::SetPlayerSlots() {
         slot.ShowSceneObject("SinglePlayerHostIcon", isSinglePlayer && isOwner);
         slot.ShowSceneObject("AiStatus", isBot);
         slot.ShowSceneObject("PlayerReady", !isSinglePlayer && !isPassAndPlay && !isOwner && !isBot);
-        // Around one table the names say who sits where, and nobody hosts the others.
-        slot.ShowSceneObject("HostText", !isSinglePlayer && !isPassAndPlay && isOwner);
+        // Around one table the names say who sits where, and nobody hosts the others. Against the computer
+        // the host's star has its word beside it, so that it is not read as a rating without a number.
+        slot.ShowSceneObject("HostText", !isPassAndPlay && isOwner);
         slot.ShowSceneObject("NotificationIcon", isMe && newCosmetics && CanCustomise(seat));
         slot.ShowSceneObject("AddBotButton", CanAddBots());
         slot.ShowSceneObject("AddPersonButton", isPassAndPlay);
