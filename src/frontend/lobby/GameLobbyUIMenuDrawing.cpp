@@ -369,7 +369,7 @@ void GameLobbyUIMenu::SetAllPlayersText() {
 std::optional<float> GameLobbyUIMenu::SecondsUntilComputersFill() const {
     if (!m_LobbyData || !m_LobbyData->IsOnline() || !IsPlayerLobbyOwner())
         return std::nullopt;
-    return m_DisguisedAILobbyManager->SecondsUntilItFills();
+    return m_DisguisedAILobbyManager->SecondsUntilItFills(*m_LobbyData);
 }
 
 std::string GameLobbyUIMenu::GetAllPlayersLocKey() const {
@@ -391,9 +391,10 @@ std::string GameLobbyUIMenu::GetAllPlayersLocKey() const {
         if (lobby.IsOnlineWithFriends())
             return lobby.LobbyRoomData.NumberOfPlayers == 2 ? LocKeys::Lobby::TEXT_WAITING_FOR_FRIEND
                                                             : LocKeys::Lobby::TEXT_WAITING_FOR_FRIENDS;
-        if (const std::optional<float> seconds = SecondsUntilComputersFill())
-            return *seconds > 0 ? LocKeys::Lobby::TEXT_WAITING_FOR_PLAYERS_OR_COMPUTERS
-                                : LocKeys::Lobby::TEXT_COMPUTERS_TAKING_SEATS;
+        if (SecondsUntilComputersFill())
+            return m_DisguisedAILobbyManager->IsFilling()
+                       ? LocKeys::Lobby::TEXT_COMPUTERS_TAKING_SEATS
+                       : LocKeys::Lobby::TEXT_WAITING_FOR_PLAYERS_OR_COMPUTERS;
         return LocKeys::Lobby::TEXT_WAITING_FOR_PLAYERS;
     }
     if (!lobby.CanHostStartGame())
