@@ -19,6 +19,7 @@ WhoPays::WhoPays(Database& database, Outbox& outbox)
       m_MailsByNetwork(database, "mails by network", {120, TimeSpan::FromSeconds(30)}),
       m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
       m_OwnMails(database, "addresses' own mails", 1, TimeSpan::FromHours(1)),
+      m_OwnMailsByNetwork(database, "addresses' own mails by network", {20, TimeSpan::FromMinutes(3)}),
       m_NewAddressCodesByNetwork(database, "new addresses' codes by network", {20, TimeSpan::FromMinutes(3)}),
       m_AccountCodesInAll(database, "accounts' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_KnownDeviceMailsInAll(database, "known devices' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
@@ -56,9 +57,10 @@ WhoPays::MailRoom WhoPays::TakeMail(const std::string& sender, MailKind kind, co
         (m_Outbox.Held() >= kMostMailsHeld || m_Outbox.HeldFirstToGo() >= kMostMailsHeld / 2))
         return {};
     MailRoom room;
-    // An account's own address: the sender's first of the hour is the address's. Nobody else's requests,
-    // however many accounts or networks beside the sender's they hold, spend it; the sender's own network
-    // counts it, so that one network still mails no more than its share.
+    // An account's own address: the sender's first of the hour is the address's, counted on the shares of
+    // such firsts that the sender's networks have, apart from their other mail, so that no other kind of
+    // mail that others ask for, however many accounts or networks they hold, spends it, and one customer's
+    // firsts take at most a quarter of its wider network's. Past those shares it is mailed as any other.
     const bool hasOwnShare =
         kind == MailKind::KnownDevice || kind == MailKind::AccountsCode || kind == MailKind::Reset;
     const std::string ownKey =
@@ -66,12 +68,12 @@ WhoPays::MailRoom WhoPays::TakeMail(const std::string& sender, MailKind kind, co
                                   Bytes::ToHex(Bytes::Sha256(address + "\n" + sender).substr(0, 16)))
                     : "";
     if (hasOwnShare && m_OwnMails.TryFail(ownKey)) {
-        if (!m_MailsByNetwork.TryFailOwn(sender)) {
-            m_OwnMails.Undo(ownKey);
-            return {};
-        }
-        room = {.IsTaken = true, .Share = &m_OwnMails, .Key = ownKey};
-    } else {
+        if (m_OwnMailsByNetwork.TryFail(sender))
+            room = {.IsTaken = true, .Share = &m_OwnMails, .Key = ownKey};
+        else
+            m_OwnMails.Undo(ownKey); // Its networks have asked for many addresses' own: as any other mail.
+    }
+    if (!room) {
         if (!m_MailsByNetwork.TryFail(sender))
             return {};
         if (kind == MailKind::NewAddress && !m_NewAddressCodesByNetwork.TryFail(sender)) {

@@ -45,12 +45,12 @@ public:
     /// Takes room for one mail for this request, and tells whether it did; each share is checked and counted
     /// in one statement. `sender` is the network that asks, or the known device. A code or a reset for an
     /// account's own `address` takes its first of the hour for each sender from the address's own share
-    /// before anything else, counted besides on the sender's own network alone, so that neither mail that
-    /// others ask for their own accounts nor a flood from the sender's wider networks ever starves an
-    /// owner's. Past it, or for other mail, the sender's networks count it, narrowest first, and then
-    /// everybody's. An awaited mail that finds the outbox full drops the oldest confirmation waiting there. A
-    /// request that `isMailed` false (a reset for an address that no account holds) counts as a mailed one
-    /// would and is refused as one would be, but only reads everybody's share.
+    /// before anything else, counted besides on the sender's networks' shares of such firsts alone, so that
+    /// no other mail that others ask for ever starves an owner's. Past it, or past those shares, or for other
+    /// mail, the sender's networks' shares of mail count it, narrowest first, and then everybody's. An
+    /// awaited mail that finds the outbox full drops the oldest confirmation waiting there. A request that
+    /// `isMailed` false (a reset for an address that no account holds) counts as a mailed one would and is
+    /// refused as one would be, but only reads everybody's share.
     MailRoom TakeMail(const std::string& sender, MailKind kind, const std::string& address = {},
                       bool isMailed = true);
     /// Gives back the room taken for a mail that was not sent after all; the sender's request stays
@@ -91,8 +91,10 @@ private:
     NetworkShares m_MailsByNetwork;
     FailureLimit m_MailsInAll;
     // The first code or reset of the hour that a sender asks for an account's own address, outside
-    // everybody's shares and the sender's wider networks'.
+    // everybody's shares and the sender's networks' shares of mail; and how many such firsts a network may
+    // ask: 20 at once and one more every 3 minutes, nested as the others are.
     FailureLimit m_OwnMails;
+    NetworkShares m_OwnMailsByNetwork;
     // Codes for new addresses: a network may ask 20 at once and one more every 3 minutes, so that a flood
     // from a few dozen networks takes a small part of everybody's mail. Codes for accounts' addresses asked
     // by devices that they do not know yet: 2,000 and one more every 1.8 seconds, apart.
