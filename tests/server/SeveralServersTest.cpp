@@ -3,6 +3,8 @@
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/Commands.h"
 #include "rules/queries/TurnDeadlines.h"
+#include "server/MovesAsRead.h"
+#include "server/SpentParts.h"
 #include "server/hub/Outbox.h"
 #include "server/multiplayer/GameEvents.h"
 #include "server/multiplayer/Lobby.h"
@@ -432,8 +434,29 @@ TEST_F(ThreeServers, EveryServerStoresNoMoveThatChangesNothingAndCountsEachPartA
     EXPECT_GT(Table.PlayOn([](const GameState& state) { return state.TurnStartCount > 6; }), next);
 }
 
-// Every server holds the times that a move names to when it received it: a turn's start named late and a move
-// named early are stored with the server's time, whichever server the seat's device reaches.
+// Whatever a sender adds to a move, every server stores the rules' own writing of the move that they read.
+TEST_F(ThreeServers, EveryServerStoresEachMoveAsTheRulesReadItWhateverItsSenderAdds) {
+    WirePlayer ann(Servers[0].Url(), "ann5"), bob(Servers[1].Url(), "bob5"), cid(Servers[2].Url(), "cid5"),
+        dee(Servers[0].Url(), "dee5"), eve(Servers[1].Url(), "eve5");
+    ExpectEveryMoveStoredAsTheRulesReadIt({&ann, &bob, &cid, &dee, &eve});
+}
+
+// What others make for a seat is charged to nothing of its own part, whichever server takes it.
+TEST_F(ThreeServers, EveryServerChargesTheMovesMadeForASeatToNothingOfItsOwn) {
+    WirePlayer ann(Servers[1].Url(), "ann2"), bob(Servers[2].Url(), "bob2");
+    ExpectMovesMadeForASeatChargedToNothingOfItsOwn(Servers[0].Store(), ann, bob);
+}
+
+// Every server takes a phones' victory screen once from the reserve, and answers it again as a move made.
+TEST_F(ThreeServers, EveryServerShowsAPhonesVictoryScreenOnceFromTheReserve) {
+    WirePlayer screen(Servers[0].Url(), "screen"), ann(Servers[1].Url(), "ann3"),
+        bob(Servers[2].Url(), "bob3");
+    ExpectTheVictoryScreenShownOnceFromTheReserve({&screen, &ann, &bob});
+}
+
+// Every server holds the times that a move names to when it received it: a turn's start named late, a move
+// named early and one named late by a clock that runs ahead are stored with the server's time, whichever
+// server the seat's device reaches.
 TEST_F(ThreeServers, EveryServerHoldsTheTimesThatMovesNameToWhenItReceivedThem) {
     const auto nameOf = [&](const WirePlayer* player) {
         return player == &Host ? "host" : player == &Ann ? "ann" : "bob";
@@ -444,7 +467,8 @@ TEST_F(ThreeServers, EveryServerHoldsTheTimesThatMovesNameToWhenItReceivedThem) 
             return state.GamePhase == GamePhaseType::Turn &&
                    !state.IsReadyToPlay.GetData(state.CurrentPlayer());
         });
-        for (const TimeSpan offset : {TimeSpan::FromSeconds(4.9), TimeSpan::FromSeconds(-4.9)}) {
+        for (const TimeSpan offset :
+             {TimeSpan::FromSeconds(4.9), TimeSpan::FromSeconds(-4.9), TimeSpan::FromSeconds(3)}) {
             const WireGame::Move& move = Table.At(next);
             auto command = CommandJson::Read(move.Data);
             const DateTime now = Clock::UtcNow(), named = now + offset;
@@ -468,8 +492,13 @@ TEST_F(ThreeServers, EveryServerBoundsALobbysRecordsAndWaitsForTheOwnersCreation
     const std::string waiting = Host.Create();
     const Json::Object longName{{"PlayerIdType", 2}, {"DisplayName", std::string(100, 'n')}};
     for (int server = 0; server < 3; ++server) {
-        WirePlayer ann(Servers[server].Url(), "ann");
+        WirePlayer ann(Servers[server].Url(), "ann"), host(Servers[server].Url(), "host");
         EXPECT_EQ(ann.Join(waiting, {{"UserData", longName}}).Status, 400) << server;
+        const WireReply computer =
+            host.Join(waiting, {{"UserId", "AI_" + std::string(62, 'c')},
+                                {"UserData", Json::Object{{"PlayerIdType", 3}, {"PlayerType", 2}}}});
+        EXPECT_EQ(computer.Status, 400) << server;
+        EXPECT_THAT(computer.Body, testing::HasSubstr("id is at most 64")) << server;
     }
     const Json::Object handOver{
         {"GameId", Table.Id()},
@@ -481,6 +510,14 @@ TEST_F(ThreeServers, EveryServerBoundsALobbysRecordsAndWaitsForTheOwnersCreation
         EXPECT_EQ(ann.Call("LeavesGameAndReplaceWithAi", handOver).Status, 400) << server;
     }
     Clock::Advance(Server::kCreationDelay);
+    for (int server = 0; server < 3; ++server) {
+        Json::Object longId = handOver;
+        longId["AiId"] = "AI_" + std::string(62, 'h');
+        const WireReply reply =
+            WirePlayer(Servers[server].Url(), "bob").Call("LeavesGameAndReplaceWithAi", longId);
+        EXPECT_EQ(reply.Status, 400) << server;
+        EXPECT_THAT(reply.Body, testing::HasSubstr("id is at most 64")) << server;
+    }
     WirePlayer bobElsewhere(Servers[0].Url(), "bob");
     EXPECT_EQ(bobElsewhere.Call("LeavesGameAndReplaceWithAi", handOver).Status, 200);
 }

@@ -208,4 +208,10 @@ void GrowingWait::Forget(const std::string& key) {
     m_Database.Write("DELETE FROM growing_waits WHERE name = ? AND key = ?", {m_Name, key});
 }
 
+void GrowingWait::ForgetWithin(const std::string& key) {
+    m_Database.Write("DELETE FROM growing_waits WHERE name = ?1 AND (key = ?2 OR substr(key, 1, length(?2) + "
+                     "1) = ?2 || ' ')",
+                     {m_Name, key});
+}
+
 } // namespace Corvanta::Server

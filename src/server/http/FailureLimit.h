@@ -98,6 +98,8 @@ public:
     /// turned out right, or was never checked.
     void Undo(const std::string& key);
     void Forget(const std::string& key);
+    /// Forgets the key and every key within it: the key, a space, and anything after.
+    void ForgetWithin(const std::string& key);
 
 private:
     /// The failures counted for the key, if any, and when the last was.

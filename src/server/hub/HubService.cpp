@@ -296,14 +296,10 @@ void HubService::AddLoginFunctions() {
         RefuseUnfit(address);
         const std::string place =
             m_EmailCodes.PlaceOf(address, call.Http.Network, call.Http.Header("lumorainstallationid"));
-        // A known device's code is counted by the device, and in a share of its own; an account's other
-        // codes in another, and the codes for new addresses in everybody's.
-        const bool isKnownDevice = place != call.Http.Network;
-        const MailKind kind = isKnownDevice                     ? MailKind::KnownDevice
-                              : m_Accounts.IdOfAddress(address) ? MailKind::AccountsCode
-                                                                : MailKind::NewAddress;
-        const std::string& sender = isKnownDevice ? place : call.Http.Network;
-        const MailRoom room = TakeMail(sender, kind, address);
+        // A known place's code is counted by that place, and in a share of its own. Every other code is
+        // counted alike whether an account holds the address or not, so that no answer tells which.
+        const MailKind kind = EmailCodes::IsOwn(place) ? MailKind::KnownDevice : MailKind::NewDevice;
+        const MailRoom room = TakeMail(place, kind, address);
         const auto code = room ? m_EmailCodes.Issue(address, place) : std::nullopt;
         if (code)
             m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code),
@@ -329,7 +325,7 @@ void HubService::AddLoginFunctions() {
             m_WrongEmailCodes.Fail(place);
             Refuse(HubErrorType::ProfileNotFound, "The code is wrong or no longer valid");
         }
-        m_EmailCodes.RememberDevice(address, installation);
+        m_EmailCodes.RememberPlaces(address, installation, call.Http.Network);
         auto profile = m_Accounts.FindByAddress(address);
         return SignIn(profile ? ClaimedByCode(*profile)
                               : m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn));
@@ -448,6 +444,7 @@ void HubService::AddAccountFunctions() {
             if (args.ChildPermissions) {
                 caller.ChildPermissions = Ungranted(*args.ChildPermissions);
                 HubAccounts::SettleChild(caller, caller.ChildPermissions->ChildDefaultDisplayName);
+                m_Friends.ForgetRequestsTo(caller.VellowayId);
             }
             m_Accounts.Save(caller);
         }
@@ -478,8 +475,10 @@ void HubService::AddSocialFunctions() {
 
 FriendData HubService::SendRequest(const PlayerProfile& caller, const std::optional<PlayerProfile>& receiver,
                                    const std::string& message, HubErrorType missing) {
-    // A block looks the same as no account at all, so that nobody learns who has blocked them.
-    if (!receiver || HubFriends::IsBlockedEitherWay(caller, *receiver))
+    // A block looks the same as no account at all, so that nobody learns who has blocked them; so does a
+    // minor whose parent has not allowed friends, so that nobody learns that a child is there.
+    if (!receiver || HubFriends::IsBlockedEitherWay(caller, *receiver) ||
+        !HubFriends::MayHaveFriends(*receiver))
         Refuse(missing, "There is nobody to send this request to");
     return m_Friends.Send(caller, *receiver, message);
 }

@@ -141,11 +141,10 @@ bool GameEvents::IsCommand(std::string_view data) {
 
 namespace {
 
-/// The time named, or the server's when the named one is outside the bounds around it: a turn's start is
-/// never later than the server took it, and no move is named much earlier.
-DateTime Bounded(DateTime named, DateTime now, bool isStart) {
-    const TimeSpan latest = isStart ? TimeSpan() : GameEvents::kMaxNamedTimeOffset;
-    return named > now + latest || named < now - GameEvents::kMaxNamedTimeEarly ? now : named;
+/// The time named, or the server's when the named one is outside the bounds around it: no move is named
+/// later than the server took it, nor much earlier.
+DateTime Bounded(DateTime named, DateTime now) {
+    return named > now || named < now - GameEvents::kMaxNamedTimeEarly ? now : named;
 }
 
 } // namespace
@@ -153,7 +152,7 @@ DateTime Bounded(DateTime named, DateTime now, bool isStart) {
 GameEvents::ReadEvent::ReadEvent(const NetworkGameEvent& event, const std::string& senderId) {
     // Taken as received: each device counts a turn's time from the times that its moves name.
     const DateTime now = Clock::UtcNow();
-    m_Stored = {event.GameId, Bounded(event.TimestampUtc, now, false), senderId, {}, event.EventId};
+    m_Stored = {event.GameId, Bounded(event.TimestampUtc, now), senderId, {}, event.EventId};
     try {
         if (event.Data.size() > kMaxMoveSize)
             throw MissingGameEventDataException(
@@ -167,10 +166,8 @@ GameEvents::ReadEvent::ReadEvent(const NetworkGameEvent& event, const std::strin
                 start = &turn->m_CommandTime;
             else if (auto* first = dynamic_cast<InitialTurnStartCommand*>(command.get()))
                 start = &first->m_CommandTime;
-            if (start) {
-                *start = Bounded(*start, now, true);
-                m_Stored.TimestampUtc = Bounded(event.TimestampUtc, now, true);
-            }
+            if (start)
+                *start = Bounded(*start, now);
             m_Command = command;
         } catch (const Json::Exception& error) {
             // A text that the rules read is one of the commands, so its type is read apart only to say why
@@ -227,8 +224,16 @@ GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::str
     if (event.EventId != read->EventCount)
         throw ConflictingGameEventIdException();
     RequireSelf(caller, submitterId);
-    const NetworkGameEvent& stored = readEvent.Stored();
-    m_Referee.Check(caller, stored, readEvent.Command(), *read, isForAnother);
+    const std::optional<std::string> asRead =
+        m_Referee.Check(caller, readEvent.Stored(), readEvent.Command(), *read, isForAnother);
+    // Only a move that held what the rules pass over in this game is written again.
+    std::optional<NetworkGameEvent> rewritten;
+    std::string rewrittenRecord;
+    if (asRead) {
+        rewritten = readEvent.Stored();
+        rewritten->Data = *asRead;
+    }
+    const NetworkGameEvent& stored = rewritten ? *rewritten : readEvent.Stored();
 
     // The reply is the event as it is stored, in a `GameEventResult`: written out once, for both.
     const std::string* record = nullptr;
@@ -237,7 +242,12 @@ GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::str
         // A creation that names as a person a seat handed to the computer since the start owes its readiness.
         if (event.EventId == 0)
             owed = m_Referee.Settle(event.GameId, caller.UserId);
-        record = &readEvent.Record();
+        if (rewritten) {
+            rewrittenRecord = StoredJson::Write(*rewritten);
+            record = &rewrittenRecord;
+        } else {
+            record = &readEvent.Record();
+        }
         m_Store.AddEvent(stored, *record, owed.empty());
     } catch (...) {
         m_Referee.Forget(event.GameId);

@@ -6,6 +6,7 @@
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "multiplayer/records/service/PlexorException.h"
+#include "rules/commands/Checks.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
@@ -222,13 +223,13 @@ void CheckCreation(const Caller& caller, const Lobby& lobby, const GameCommand& 
 
 /// `isForAnother` is true for a move sent in another seat's place, as the computer players' and the forced
 /// ones are, which an honest device may send after another's took the turn: those are answered as a number
-/// already taken. Gives whether the move is a forced one made in the place of a seat whose time has run out.
-bool CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holders, const GameState& state,
+/// already taken.
+void CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holders, const GameState& state,
                  const Learned& learned, const GameCommand& command, bool isForAnother) {
     const bool isOwner = caller.UserId == lobby.Info.LobbyOwnerId;
     const bool isCompanion = state.LobbyData && state.LobbyData->IsCompanionApp();
     if (As<CreateGameCommand>(command))
-        return false; // The rules refuse it.
+        return; // The rules refuse it.
     if (As<CompanionAppShowVictoryScreenCommand>(command) || As<UpdatePlayerStatusCommand>(command)) {
         if (!isOwner)
             throw PlexorException("Only the lobby's owner sends this");
@@ -238,14 +239,14 @@ bool CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holder
         if (update && update->m_LobbyUserData && state.LobbyData &&
             !state.LobbyData->UserData.contains(update->m_LobbyUserData->UserId))
             throw PlexorException("A record in a move is of a member of the game");
-        return false;
+        return;
     }
     const std::optional<PlayerIdType> seat = SeatOfCommand(command, state);
     if (!seat)
         throw PlexorException("The move names no seat");
     if (*seat == PlayerIdType::Spectator) {
         if (isOwner && isCompanion)
-            return false;
+            return;
         throw PlexorException("Only a phones' table's shared screen moves as the spectator");
     }
     const bool isSeat = *seat >= PlayerIdType::Player1 && *seat <= PlayerIdType::Player5;
@@ -253,13 +254,13 @@ bool CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holder
     if (!holder)
         throw PlexorException(fmt::format("Nobody holds seat {0}", *seat));
     if (*holder == caller.UserId)
-        return false;
+        return;
     // The shared screen plays for every seat of its table, and the owner's device runs the computer players.
     if (isOwner && (isCompanion || IsComputerId(*holder)))
-        return false;
+        return;
     if (IsOverdue(state, learned, command, *seat)) {
         RequireForcedMove(state, command);
-        return true;
+        return;
     }
     if (!isForAnother)
         throw PlexorException(fmt::format("Seat {0} is another player's", *seat));
@@ -313,6 +314,35 @@ void CheckRecords(const GameCommand& command) {
     }
     if (const auto* update = As<UpdatePlayerStatusCommand>(command); update && update->m_LobbyUserData)
         check(*update->m_LobbyUserData);
+}
+
+/// The move as the rules read it in this game, when it holds more: what they pass over here is dropped, so
+/// that a stored move holds only what they read and its length follows from the rules, whatever a sender
+/// adds. A text that they read and that names nothing of the map they refuse themselves; what they would take
+/// while reading less of it than it holds is refused here. Null when the move is already as they read it.
+std::shared_ptr<const GameCommand> AsTheRulesRead(const GameCommand& command, const GameState& state) {
+    if (const auto* claim = As<ClaimRouteCommand>(command);
+        claim && claim->m_ChosenNode && !state.IsRuleEnabled(ExtraGameRuleType::Souvenirs)) {
+        auto read = std::make_shared<ClaimRouteCommand>(*claim);
+        read->m_ChosenNode.reset();
+        return read;
+    }
+    if (const auto* tunnel = As<ClaimTunnelRouteCommand>(command);
+        tunnel && !tunnel->m_IsClaiming && tunnel->m_ExtraCardsUsed && !tunnel->m_ExtraCardsUsed->empty()) {
+        auto read = std::make_shared<ClaimTunnelRouteCommand>(*tunnel);
+        read->m_ExtraCardsUsed.reset();
+        return read;
+    }
+    // The rules only compare the version with their own, and take the first tickets with a ticket listed
+    // twice as if it were once.
+    if (const auto* ready = As<InitialTurnStartCommand>(command);
+        ready && Strings::Utf16Length(ready->m_GameVersion) > kMaxIdUnits)
+        throw PlexorException(fmt::format("A game's version is at most {0} characters long", kMaxIdUnits));
+    if (const auto* first = As<ChooseInitialDestinationTicketsCommand>(command);
+        first && first->m_DestinationCards &&
+        Checks::CountDistinct(*first->m_DestinationCards) != Count(*first->m_DestinationCards))
+        throw PlexorException("The first tickets list each ticket once");
+    return nullptr;
 }
 
 /// What a move may change of the game: all that the rules play by, but the reason of the last refusal,
@@ -372,17 +402,32 @@ bool IsKnownRecord(const GameCommand& command, const GameState& state) {
     return known && *known == *update->m_LobbyUserData;
 }
 
-/// The part of the game's bound that a move spends: its seat's, or the table's for a move of no seat.
+/// The part of the game's bound that a move spends: for a seat's move, the seat's own when its player sends
+/// it (the person whom the game's lobby seats there), else the seat's part of the moves made for it (a
+/// computer player's, the shared screen's, the timer's move that another member makes, the server's own
+/// readiness); the table's for a move of no seat. Worked out alike from a move as it comes and as it is
+/// stored, by its sender and the game's state before it.
 constexpr size_t kTablePart = 0, kReserve = Referee::kParts;
+constexpr size_t kSeats = size_t(PlayerIdType::Player5);
 
-size_t PartOf(const GameCommand& command, const GameState& state) {
+size_t PartOf(const GameCommand& command, const GameState& state, const std::string& senderId) {
     const std::optional<PlayerIdType> seat = SeatOfCommand(command, state);
-    return seat && *seat >= PlayerIdType::Player1 && *seat <= PlayerIdType::Player5 ? size_t(*seat)
-                                                                                    : kTablePart;
+    if (!seat || *seat < PlayerIdType::Player1 || *seat > PlayerIdType::Player5)
+        return kTablePart;
+    const LobbyUserData* player = state.LobbyData ? state.LobbyData->GetPlayerData(*seat) : nullptr;
+    return player && player->UserId == senderId ? size_t(*seat) : size_t(*seat) + kSeats;
+}
+
+bool IsMadeForSeat(size_t part) {
+    return part > kSeats && part != kReserve;
 }
 
 std::string NameOfPart(size_t part) {
-    return part == kTablePart ? std::string("The table") : fmt::format("Seat {0}", PlayerIdType(part));
+    if (part == kTablePart)
+        return "The table";
+    if (IsMadeForSeat(part))
+        return fmt::format("What is made for seat {0}", PlayerIdType(part - kSeats));
+    return fmt::format("Seat {0}", PlayerIdType(part));
 }
 
 GameEventData EventOf(const NetworkGameEvent& event, std::shared_ptr<const GameCommand> command) {
@@ -415,7 +460,7 @@ void Replay(GameState& state, const NetworkGameEvent& event, Parts* spent = null
     } catch (const std::exception&) {
     }
     if (spent) {
-        size_t part = event.EventId == 0 || !command ? kReserve : PartOf(*command, state);
+        size_t part = event.EventId == 0 || !command ? kReserve : PartOf(*command, state, event.UserId);
         if (part != kReserve && !(*spent)[part].HasRoom(part, event.Data.size()))
             part = kReserve;
         (*spent)[part].Add(event.Data.size());
@@ -450,9 +495,9 @@ Referee::Referee(Database& database, LobbyStore& store)
 
 Referee::~Referee() = default;
 
-void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
-                    std::shared_ptr<const GameCommand> command, const LobbyStore::MoveRead& read,
-                    bool isForAnother) {
+std::optional<std::string> Referee::Check(const Caller& caller, const NetworkGameEvent& event,
+                                          std::shared_ptr<const GameCommand> command,
+                                          const LobbyStore::MoveRead& read, bool isForAnother) {
     // The rules tell a device's log of every move and shuffle; here the reply says what the server found.
     const Log::Muted muted;
     Game& game = Sync(event.GameId, read.EventCount);
@@ -466,19 +511,23 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
         throw PlexorException(
             fmt::format("A game holds at most {0} moves, of {1} characters in all", kMaxMoves, kMaxGameText));
     CheckRecords(*command);
-    bool isForOverdue = false;
+    std::optional<std::string> stored;
     if (event.EventId == 0)
         CheckCreation(caller, game.Seats, *command);
     else if (!game.IsCreated)
         throw PlexorException("The game was never created by the rules, and takes no moves");
     else {
-        isForOverdue =
-            CheckSender(caller, game.Seats, game.SeatHolders, game.State, game.Times, *command, isForAnother);
+        if (auto read = AsTheRulesRead(*command, game.State)) {
+            stored = CommandJson::Write(*read);
+            command = std::move(read);
+        }
+        CheckSender(caller, game.Seats, game.SeatHolders, game.State, game.Times, *command, isForAnother);
         CheckTurnFlow(game.State, *command);
     }
+    const size_t size = stored ? stored->size() : event.Data.size();
 
     GameState& state = game.State;
-    const size_t account = Account(game, event, *command, isForOverdue);
+    const size_t account = Account(game, event, *command, size);
     if (IsKnownRecord(*command, state))
         RefuseUnchanged(*command, state);
     std::optional<Position> before;
@@ -502,19 +551,19 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
     Note(game, executed.get(), event.EventId);
     if (event.EventId == 0)
         game.IsCreated = state.LobbyData != nullptr;
-    Count(game, event.GameId, account, event.Data.size());
+    Count(game, event.GameId, account, size);
+    return stored;
 }
 
-// A seat that has spent its part refuses only its own further moves; the reserve keeps the game going to
-// its end for everybody else.
+// A seat that has spent its part refuses only its own player's further moves: the moves made for it, and the
+// reserve behind them, keep the game going to its end for everybody else.
 size_t Referee::Account(const Game& game, const NetworkGameEvent& event, const GameCommand& command,
-                        bool isForOverdue) {
-    const size_t size = event.Data.size();
-    const size_t part = event.EventId == 0 ? kReserve : PartOf(command, game.State);
+                        size_t size) {
+    const size_t part = event.EventId == 0 ? kReserve : PartOf(command, game.State, event.UserId);
     if (part != kReserve && game.Spent[part].HasRoom(part, size))
         return part;
     const bool mayDrawOnReserve =
-        event.EventId == 0 || isForOverdue || As<CompanionAppShowVictoryScreenCommand>(command);
+        event.EventId == 0 || IsMadeForSeat(part) || As<CompanionAppShowVictoryScreenCommand>(command);
     if (mayDrawOnReserve && game.Spent[kReserve].HasRoom(kReserve, size))
         return kReserve;
     if (part == kReserve)
@@ -564,13 +613,13 @@ std::vector<NetworkGameEvent> Referee::Settle(const std::string& gameId, const s
         ready->m_ForcedMove = true;
         NetworkGameEvent event{gameId, Clock::UtcNow(), senderId, CommandJson::Write(*ready),
                                game->EventCount};
+        const size_t part = PartOf(*ready, state, senderId);
         bool isKept = true;
         if (const std::string refusal = TryMove(state, EventOf(event, ready), isKept); !refusal.empty()) {
             Forget(gameId);
             throw std::logic_error("A seat's readiness was refused: " + refusal);
         }
         Note(*game, ready.get(), event.EventId);
-        const size_t part = size_t(seat);
         Count(*game, gameId, game->Spent[part].HasRoom(part, event.Data.size()) ? part : kReserve,
               event.Data.size());
         owed.push_back(std::move(event));

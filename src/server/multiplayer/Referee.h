@@ -29,10 +29,11 @@ public:
     /// state as it was: a move that the rules refuse, or that leaves the game as it was, is undone on it, and
     /// one whose part of the game's bound is spent is not executed. Once the move is written, the state
     /// counts it until the request is undone. `command` is the event's data as read. `isForAnother` says that
-    /// the caller sends it in another seat's place.
-    void Check(const Caller& caller, const NetworkGameEvent& event,
-               std::shared_ptr<const GameCommand> command, const LobbyStore::MoveRead& read,
-               bool isForAnother);
+    /// the caller sends it in another seat's place. Gives the move's data as it is to be stored when that is
+    /// not the event's: the command as the rules read it in this game, without what they pass over here.
+    std::optional<std::string> Check(const Caller& caller, const NetworkGameEvent& event,
+                                     std::shared_ptr<const GameCommand> command,
+                                     const LobbyStore::MoveRead& read, bool isForAnother);
 
     /// The first turn's readiness that the game owes each seat handed to the computer while the game still
     /// waits for it as a person's, executed on the state and to be stored after the moves that it knows of,
@@ -56,20 +57,23 @@ public:
     /// A game is kept while it is played; past this many, the one used longest ago is forgotten.
     static constexpr size_t kMaxGames = 4096;
 
-    /// What a game's stored moves may hold, far above any real game's (a random game of five takes up to
-    /// about 690 moves in 110 kB), so that a fetch of them is bounded too.
-    static constexpr size_t kMaxMoves = SentGame::kMaxMoves;
-    static constexpr size_t kMaxGameText = 2 * 1024 * 1024;
+    /// What a game's stored moves may hold: the sum of its parts, so that a fetch of them is bounded too.
+    static constexpr size_t kMaxMoves = 6500;
+    static constexpr size_t kMaxGameText = 3328 * 1024;
     /// The longest name of a member that a move may carry, in UTF-16 units.
     static constexpr int kMaxNameUnits = Server::kMaxNameUnits;
 
-    /// The game's bound is shared out, so that nobody spends another's part of it: each seat's moves spend
-    /// the seat's own part, the moves of no seat (the owner's records of the members, the shared screen's own
-    /// moves, the victory screen) the table's. A random game's busiest seat makes up to about 150 moves in
-    /// 25 kB. What is left is the reserve, which only the moves that keep a game going draw on once their
-    /// part is spent: the creation, a forced move for an overdue seat made by another member, the server's
-    /// own readiness for a seat handed to the computer, and a phones' table's victory screen at the end.
-    static constexpr size_t kParts = 6; ///< The table's, then seats 1 to 5.
+    /// The game's bound is shared out, so that nobody spends another's part of it: each seat's own player's
+    /// moves spend the seat's own part, the moves made for the seat by others (a computer player's, the
+    /// shared screen's, the timer's move for an overdue seat, the server's readiness) a part of the seat's
+    /// apart from it, and the moves of no seat (the owner's records of the members, the shared screen's own
+    /// moves, the victory screen) the table's. The longest games that the rules allow, but for tunnels given
+    /// up again and again and passes when nothing else is legal, take at most 295 moves and 42 kB for a seat,
+    /// and no move of a seat's is longer than 306 characters, so no part is reached but by those. What is
+    /// left is the reserve: the creation, the victory screen of a phones' table, and the moves made for a
+    /// seat once that part of it is spent.
+    static constexpr size_t kParts =
+        11; ///< The table's, then seats 1 to 5's own, then what is made for them.
     static constexpr size_t kPartMoves = 500;
     static constexpr size_t kPartText = 256 * 1024;
     static constexpr size_t kReserveMoves = kMaxMoves - kParts * kPartMoves;
@@ -95,7 +99,7 @@ private:
     static void Note(Game& game, const GameCommand* command, int eventId);
     /// The part of the game's bound that the move spends, or a refusal when it has no room.
     static size_t Account(const Game& game, const NetworkGameEvent& event, const GameCommand& command,
-                          bool isForOverdue);
+                          size_t size);
     /// Counts the move just taken, in `account`'s part, to be forgotten if its request is undone.
     void Count(Game& game, const std::string& gameId, size_t account, size_t textSize);
 

@@ -160,6 +160,11 @@ WirePlayer::HubAccount SignUpByPassword(const TestServer& server, const std::str
     return SignedIn(ContinueWithPassword(server, address, password, name));
 }
 
+WirePlayer::HubAccount SignInByPassword(const TestServer& server, const std::string& address,
+                                        const std::string& password) {
+    return SignedIn(ContinueWithPassword(server, address, password, ""));
+}
+
 WirePlayer::HubAccount UnconfirmedAccount(const TestServer& server, const std::string& address,
                                           const std::string& password, const std::string& name) {
     {

@@ -14,6 +14,9 @@ WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string&
 /// and signs in with it.
 WirePlayer::HubAccount SignUpByPassword(const TestServer& server, const std::string& address,
                                         const std::string& password, const std::string& name);
+/// Signs in with a password, as a player does on the device that made the account.
+WirePlayer::HubAccount SignInByPassword(const TestServer& server, const std::string& address,
+                                        const std::string& password);
 /// An account with a password whose address nobody has confirmed, as older servers made them at the
 /// sign-up, signed in with it.
 WirePlayer::HubAccount UnconfirmedAccount(const TestServer& server, const std::string& address,
