@@ -877,19 +877,29 @@ struct PasswordAnswers {
     }
 };
 
-std::optional<WireReply> PostPassword(WireClient& client, const std::string& network,
-                                      const std::string& address, const std::string& password) {
-    client.Headers["X-Forwarded-For"] = network;
-    const Json::Object email{{"Email", address}, {"Password", password}};
-    const Json::Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}};
-    try {
-        return client.Send("POST", "/api/PlayerContinuesWithProvider",
-                           Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}));
-    } catch (const std::exception&) {
-        client.Reconnect();
-        return std::nullopt;
+/// One keep-alive connection that sends passwords, and opens a new one when the server has closed it or
+/// is gone.
+struct PasswordSender {
+    std::string Url;
+    std::unique_ptr<WireClient> Client;
+
+    /// The reply, or none if there was none.
+    std::optional<WireReply> Post(const std::string& network, const std::string& address,
+                                  const std::string& password) {
+        const Json::Object email{{"Email", address}, {"Password", password}};
+        const Json::Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}};
+        try {
+            if (!Client)
+                Client = std::make_unique<WireClient>(Url);
+            Client->Headers["X-Forwarded-For"] = network;
+            return Client->Send("POST", "/api/PlayerContinuesWithProvider",
+                                Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}));
+        } catch (const std::exception&) {
+            Client.reset();
+            return std::nullopt;
+        }
     }
-}
+};
 
 /// Passwords sent back to back on many keep-alive connections, until the honest are done or each has sent
 /// `kFloodRequestsMost`: sign-ups
@@ -925,14 +935,14 @@ void MeasurePasswordFloods(const Target& server, const Files::Path& data) {
                 isFlooding = false;
             });
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            WireClient client(server.Url());
+            PasswordSender client{server.Url()};
             for (int call = 0; call < kHonestBesideFloods; ++call) {
                 // As a player would, who is told that the server is busy and tries again a moment later.
                 const auto sent = Timer::now();
                 std::optional<WireReply> reply;
                 for (int attempt = 0; attempt < 20; ++attempt) {
-                    reply = PostPassword(client, HonestNetwork(call),
-                                         fmt::format("player{0}@bench.test", call), kPassword);
+                    reply = client.Post(HonestNetwork(call), fmt::format("player{0}@bench.test", call),
+                                        kPassword);
                     if (!reply || reply->Body.find("busy") == std::string::npos)
                         break;
                     ++busy;
@@ -963,10 +973,10 @@ void MeasurePasswordFloods(const Target& server, const Files::Path& data) {
             std::vector<std::jthread> senders;
             for (int connection = 0; connection < connections; ++connection)
                 senders.emplace_back([&, connection] {
-                    WireClient client(server.Url());
+                    PasswordSender client{server.Url()};
                     for (int request = 0; request < kFloodRequestsMost && !isHonestDone; ++request, ++sent)
-                        answers.Count(PostPassword(client, network(connection), address(connection, request),
-                                                   kPassword));
+                        answers.Count(
+                            client.Post(network(connection), address(connection, request), kPassword));
                 });
         }
         fmt::print(
@@ -994,8 +1004,8 @@ void MeasurePasswordFloods(const Target& server, const Files::Path& data) {
                 return fmt::format("player{0}@bench.test", kHonestBesideFloods + connection / 6);
             });
     });
-    WireClient after(server.Url());
-    const auto reply = PostPassword(after, HonestNetwork(999), "player0@bench.test", kPassword);
+    PasswordSender after{server.Url()};
+    const auto reply = after.Post(HonestNetwork(999), "player0@bench.test", kPassword);
     PasswordAnswers last;
     last.Count(reply);
     fmt::print("after the floods: the server {0}\n", last.Served ? "serves" : "does not serve");
