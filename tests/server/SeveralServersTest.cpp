@@ -522,12 +522,17 @@ TEST_F(ThreeServers, EveryServerBoundsALobbysRecordsAndWaitsForTheOwnersCreation
     EXPECT_EQ(bobElsewhere.Call("LeavesGameAndReplaceWithAi", handOver).Status, 200);
 }
 
-// Nobody is away from a game that its moves have ended, on any server: a hand-over then is refused by each.
+// Nobody is away from a game that its moves have ended, on any server: another's hand-over then is refused by
+// each, and a player's own resignation is answered with the seats as they played.
 TEST_F(ThreeServers, EveryServerRefusesAHandOverOnceTheMovesHaveEndedTheGame) {
     Table.PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
+    const Json::Value seats = Host.Lobby("RequestsLobby", {{"GameId", Table.Id()}}).at("UserData");
     for (int server = 0; server < 3; ++server) {
-        WirePlayer host(Servers[server].Url(), "host");
+        WirePlayer host(Servers[server].Url(), "host"), bob(Servers[server].Url(), "bob");
         EXPECT_EQ(host.Call("LeavesGameAndReplaceWithAi", BobsSeatToTheComputer(3, 2)).Status, 400) << server;
+        const WireReply resigned = bob.Call("LeavesGameAndReplaceWithAi", BobsSeatToTheComputer(3, 2));
+        EXPECT_EQ(resigned.Status, 200) << server << ": his own resignation, as the game ended";
+        EXPECT_EQ(resigned.Parsed().at("LobbyInfo").at("UserData"), seats) << server;
     }
     EXPECT_EQ(Ann.Lobby("FinishesGame", {{"GameId", Table.Id()}}).at("LobbyState"), 2);
 }
