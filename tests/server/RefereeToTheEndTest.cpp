@@ -1,5 +1,6 @@
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/Commands.h"
+#include "server/SpentParts.h"
 #include "server/multiplayer/Referee.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
@@ -93,6 +94,19 @@ TEST_F(RefereeToTheEnd, TakesNoMoveAgainOutOfPhaseOrForAnotherAndIsPlayedToItsEn
     EXPECT_LE(next, int(Server::Referee::kMaxMoves));
     ExpectEveryMoveAgainRefused(next);
     EXPECT_EQ(Cy.Lobby("FinishesGame", {{"GameId", Game.Id()}}).at("LobbyState"), 2);
+    EXPECT_EQ(CountTheResult(), "OK");
+}
+
+// A member who pads every move of his with what the rules do not read, and makes another's turn starts in
+// his place, too early and once overdue, stops nobody: the game is played to its end by its honest moves,
+// finished, and its result counted.
+TEST_F(RefereeToTheEnd, AMemberWhoPadsHisMovesAndForcesAnothersStopsNobody) {
+    const int end = PlayWithAMemberWhoPadsAndForces(Game, Cy, Bo);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(Game.StoredCount(Ann), end);
+    EXPECT_LT(Ann.Call("RequestsGameEvents", {{"GameId", Game.Id()}}).Body.size(), 400'000u)
+        << "nothing of the padding is kept";
+    EXPECT_EQ(Bo.Lobby("FinishesGame", {{"GameId", Game.Id()}}).at("LobbyState"), 2);
     EXPECT_EQ(CountTheResult(), "OK");
 }
 

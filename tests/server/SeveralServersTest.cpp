@@ -939,6 +939,29 @@ TEST_F(ThreeServersHub, AResultSentToSeveralServersCountsOnceAndEveryServersBoar
 
 // What a lobby's members may not write, and a result that its game's moves do not give, are refused by every
 // server, whichever servers took the lobby's and the game's writes before: nothing is stored, nobody is told.
+// A member who pads every move of his and makes another's turn starts in his place stops nobody, whichever
+// servers take the moves: the game is played to its end, finished on a third server, and its result counts.
+TEST_F(ThreeServersHub, AMemberWhoPadsHisMovesAndForcesAnothersStopsNobodyOnAnyServer) {
+    const auto ann = SignIn("ann", 0, 0), bo = SignIn("bo", 1, 1), cy = SignIn("cy", 2, 2);
+    WirePlayer owner(Servers[0].Url(), ann), other(Servers[1].Url(), bo), cheat(Servers[2].Url(), cy);
+    WireGame table({&owner, &other, &cheat}, {.Speed = GameSpeed::Relaxed});
+    const int end = PlayWithAMemberWhoPadsAndForces(table, cheat, other);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(table.StoredCount(owner), end);
+    WirePlayer(Servers[2].Url(), bo).Lobby("FinishesGame", {{"GameId", table.Id()}});
+    Json::Array seats;
+    for (const auto& [seat, tally] : table.State().FinalScores)
+        seats.push_back(Json::Object{{"BotRanking", 1},
+                                     {"VellowayId", (seat == PlayerIdType::Player1   ? ann
+                                                     : seat == PlayerIdType::Player2 ? bo
+                                                                                     : cy)
+                                                        .Id},
+                                     {"Score", tally.GetPointTotal()}});
+    const Json::Object result{
+        {"GameId", table.Id()}, {"GameMode", 2}, {"Scores", seats}, {"LeaderboardResultLimit", 10}};
+    EXPECT_EQ(Call(1, "/leaderboards/SubmitScoreQVTV2", result, bo.Token).at("Status"), "OK");
+}
+
 TEST_F(ThreeServersHub, EveryServerRefusesTheLobbysForbiddenWritesAndResultsTheMovesDoNotGive) {
     const WirePlayer::HubAccount accounts[] = {SignIn("ann", 0, 0), SignIn("bo", 1, 1), SignIn("cy", 2, 2)};
     const WirePlayer::HubAccount& ann = accounts[0];
