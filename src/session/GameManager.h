@@ -153,6 +153,8 @@ private:
     Task<> FetchUntilComplete();
     static bool IsNoLongerSeated(const std::exception_ptr& failure);
     Task<bool> LeaveTheLostSeat(std::exception_ptr failure);
+    /// Whether the command would go out for a seat that the computer has now: it is dropped, and logged.
+    bool IsSendingForALostSeat(const GameCommand& command) const;
     void TellOfTheLostSeat();
     void OnGetGameEventsComplete(const GameEvents& fetched);
 

@@ -58,7 +58,16 @@ std::string DescribeRefusal(std::string_view reason, const GameEventData& event)
 
 } // namespace
 
+bool GameManager::IsSendingForALostSeat(const GameCommand& command) const {
+    if (!m_IsSeatLost)
+        return false;
+    Log::Info("GameManager: nothing is sent for a seat that the computer has: " + command.ToString());
+    return true;
+}
+
 Task<bool> GameManager::SubmitGameCommand(CommandPtr command, bool retry) {
+    if (IsSendingForALostSeat(*command))
+        co_return false;
     const GameEventData event = MakeEvent(m_UserId, command, m_CommandManager->LastProcessedEventId + 1);
     for (int retries = 0;; ++retries) {
         m_Received.Note("OUT", event);
@@ -71,6 +80,9 @@ Task<bool> GameManager::SubmitGameCommand(CommandPtr command, bool retry) {
         }
 
         const SendFailure failure = Classify(send.Exception());
+        // Refused as nobody at the table: the computer may have the seat, which the player is then told.
+        if (failure == SendFailure::UnknownUser && co_await LeaveTheLostSeat(send.Exception()))
+            co_return false;
         if (failure == SendFailure::Unexpected || failure == SendFailure::UnknownUser)
             FailFatally(send.Exception());
         else if (failure == SendFailure::Conflict)
@@ -90,6 +102,8 @@ Task<bool> GameManager::SubmitGameCommand(CommandPtr command, bool retry) {
 }
 
 Task<bool> GameManager::SubmitGameCommandForCurrentPlayerAsync(CommandPtr command) {
+    if (IsSendingForALostSeat(*command))
+        co_return false;
     if (IsRepeatOfLastEvent(*command))
         co_return false;
     if (GetLastReceivedEventId() > m_CommandManager->LastProcessedEventId) {
@@ -122,6 +136,9 @@ Task<bool> GameManager::SubmitGameCommandForCurrentPlayerAsync(CommandPtr comman
     case SendFailure::Refused: ReadTheGameAgain(send.Exception(), event); break;
     case SendFailure::Transport: M::LogError("GameManager", MessageOf(send.Exception())); break;
     case SendFailure::UnknownUser:
+        if (co_await LeaveTheLostSeat(send.Exception()))
+            break;
+        [[fallthrough]];
     case SendFailure::Unexpected: FailFatally(send.Exception()); break;
     }
     // Also after a fatal failure: the move did not go out, and the caller must not count it as sent.

@@ -171,7 +171,7 @@ TEST_F(PlayMenusTest, EveryTimedModeStartsAtItsOwnTimerWhateverWasPickedBefore) 
     const std::tuple<void (SelectMapMenu::*)(), GameSpeed, std::string> cases[] = {
         {&SelectMapMenu::SetOnlineMode, GameSpeed::Normal, "5 min"},
         {&SelectMapMenu::SetLongDistanceMode, GameSpeed::OneDay, "24 h"},
-        {&SelectMapMenu::SetOnlineWithFriendsMode, GameSpeed::Unlimited, "∞"},
+        {&SelectMapMenu::SetOnlineWithFriendsMode, GameSpeed::Normal, "5 min"},
     };
     for (const auto& [setMode, speed, unit] : cases) {
         for (int visit = 0; visit < 2; ++visit) {
@@ -245,6 +245,19 @@ TEST_F(PlayMenusTest, TheDesktopShowsOnlyWhatItCanOpen) {
     EXPECT_TRUE(Shows("English"));
     const auto language = User.FindTarget("LanguageButton");
     EXPECT_FALSE(language && language->IsEnabled) << "one language leaves nothing to press";
+}
+
+// The (i) beside Long distance explains the mode and nothing more: OK closes the note, for a guest too,
+// with no sign-in and no online menu after it.
+TEST_F(PlayMenusTest, TheLongDistanceNoteOpenedByItsInfoButtonOnlyCloses) {
+    ToMainMenu();
+    ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
+    ASSERT_TRUE(Opens("LongDistanceInfoButton", "MessagePopup"));
+    EXPECT_FALSE(User.FindTarget("CancelButton")) << "one answer is all that the note asks";
+    ASSERT_TRUE(Opens("ConfirmButton", "PlayMenu"));
+    Step(30);
+    EXPECT_EQ(User.CurrentScreen(), "PlayMenu");
+    EXPECT_FALSE(Menus().StackContainsState(Type::MultiplayerCreateOrJoinMenu));
 }
 
 // The terms and the privacy policy come with the game: the settings show them, as the first start does,
@@ -444,16 +457,19 @@ TEST_F(PlayMenusTest, ANewResolutionIsOnAtOnceAndKeptOnlyWhenConfirmed) {
     EXPECT_EQ(User.CurrentScreen(), "SettingsMenu");
     EXPECT_EQ(window(), old);
 
-    // Confirming keeps it and goes back to the one main menu.
+    // Confirming keeps it, and the settings stay open on their display tab, as after a cancel; going back
+    // leads to the one main menu.
     ASSERT_TRUE(Opens("DisplayLeftButton", "MessagePopup"));
-    ASSERT_TRUE(Opens("ConfirmButton", "MainMenu"));
-    EXPECT_FALSE(Menus().StackContainsState(Type::SettingsMenu));
+    ASSERT_TRUE(Opens("ConfirmButton", "SettingsMenu"));
+    EXPECT_NE(window(), old);
+    Step(60 * 16);
+    EXPECT_EQ(User.CurrentScreen(), "SettingsMenu");
+    EXPECT_NE(window(), old) << "no countdown goes on after a confirmation";
+    ASSERT_TRUE(User.FindTarget("DisplayRightButton"));
+    EXPECT_TRUE(User.FindTarget("DisplayRightButton")->IsEnabled);
+    ASSERT_TRUE(BacksTo("MainMenu"));
     const std::string stack = Menus().m_FrontEndViewStateManager().GetStackAsString();
     EXPECT_EQ(stack.find("MainMenu"), stack.rfind("MainMenu")) << stack;
-    EXPECT_NE(window(), old);
-    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
-    User.Press("DisplayTab");
-    EXPECT_TRUE(User.FindTarget("DisplayRightButton")->IsEnabled);
 }
 
 TEST_F(PlayMenusTest, AGamepadGoesAlongTheTabsAndStepsTheSettingsInsideAPanel) {

@@ -26,6 +26,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace Corvanta {
 namespace {
 
@@ -163,6 +165,13 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
     Step(60);
     Picture("ranks-board-statistics");
     EXPECT_TRUE(Shows("1")) << "one single-player game";
+    // The time is told in hours and minutes, as a person says it, never as a fraction of an hour.
+    const auto texts = VisibleTexts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
+        return std::regex_match(text, std::regex(R"((\d+ h )?\d+ min)"));
+    })) << testing::PrintToString(texts);
+    EXPECT_FALSE(std::ranges::any_of(
+        texts, [](const std::string& text) { return std::regex_match(text, std::regex(R"(\d+\.\d\d)")); }));
     // The favourites lie further down the page.
     for (int turn = 0; turn < 20 && !Shows(favourites.front()); ++turn) {
         VirtualInput::Mouse(DeviceEvent::Stroke::Move, {960, 700});

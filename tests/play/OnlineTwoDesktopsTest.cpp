@@ -8,6 +8,7 @@
 #include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
+#include "frontend/maps/SelectMapMenu.h"
 #include "hud/overlays/AwayNoticeView.h"
 #include "hud/players/TurnTimerView.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
@@ -41,51 +42,15 @@ protected:
             device.Ask({{"do", "screenshot"}, {"path", (*folder / (name + ".png")).string()}});
     }
 
-    void SignInThroughTheHub(RemoteDevice& device, const std::string& address) {
-        ASSERT_TRUE(device.Opens("LumoraButton", "Welcome"));
-        device.Press("ContinueWithEmailButton");
-        ASSERT_TRUE(device.StepUntil([&] {
-            const std::string screen = device.Screen();
-            return screen == "PrivacyConsent" || screen == "ContinueWithEmail_Address";
-        }));
-        if (device.Screen() == "PrivacyConsent")
-            ASSERT_TRUE(device.Opens("ApproveButton", "ContinueWithEmail_Address"));
-        device.Step(5);
-        device.Press("EmailInputField");
-        device.Type(address);
-        ASSERT_TRUE(device.Opens("NextButton", "ContinueWithEmail_EnterRemoteLoginCode_CreateAccount"));
-        device.Press("CodeInputField");
-        device.Type(MailedCode(Server, address));
-        // A new account goes on with the birthday of the first start, to a name, which it keeps as offered.
-        ASSERT_TRUE(device.Opens("EnterButton", "CreateProfile"));
-        ASSERT_TRUE(device.Opens("ConfirmButton", "Profile"));
-        ASSERT_TRUE(device.Opens("BackButton", "MainMenu"));
-    }
-
-    /// Bo finds Ada's game in the browser, as "1/2", and joins it.
-    void JoinFromTheBrowser(RemoteDevice& bo, bool isLongDistance) {
-        ASSERT_TRUE(bo.Opens("PlayButton", "PlayMenu"));
-        if (isLongDistance)
-            ASSERT_TRUE(bo.Opens("LongDistanceButton", "MessagePopup"));
-        ASSERT_TRUE(
-            bo.Opens(isLongDistance ? "ConfirmButton" : "OnlineButton", "MultiplayerCreateOrJoinMenu"));
-        ASSERT_TRUE(bo.Opens("JoinGameButton", "GameBrowser"));
-        const std::string join = m_GameId + "/ContinueGameButton";
-        ASSERT_TRUE(bo.StepUntil([&] { return Contains(bo.Targets(), join); }, 600));
-        EXPECT_TRUE(Contains(bo.Texts(), std::string("1/2")));
-        bo.Press(join);
-        ASSERT_TRUE(bo.Reaches("GameLobbyUIMenu"));
-        bo.Step(10);
-    }
-
     /// Ada opens a public game for two, and Bo, signed in by his mail, joins it from the browser and is
     /// ready; both wait for their tickets.
     void SeatBoInAGameOfTwo(RemoteDevice& bo, bool isLongDistance) {
         bo.Board("MainMenu");
-        ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub(bo, "bo@example.org"));
+        ASSERT_NO_FATAL_FAILURE(
+            bo.SignInThroughTheHub("bo@example.org", [&] { return MailedCode(Server, "bo@example.org"); }));
         ASSERT_TRUE(OpensALobbyForTwo(isLongDistance));
         m_GameId = Get<ICurrentLobbyProvider>().CurrentGameId().value();
-        ASSERT_NO_FATAL_FAILURE(JoinFromTheBrowser(bo, isLongDistance));
+        ASSERT_NO_FATAL_FAILURE(bo.JoinFromTheBrowser(m_GameId, isLongDistance));
         bo.Press("ConfirmButton");
         ASSERT_TRUE(BothUntil(bo, [&] { return Shows("Starting in 6"); }, 200));
         ASSERT_TRUE(BothUntil(bo,
@@ -490,7 +455,8 @@ TEST_F(OnlineTwoHouseholdsTest, WhenBosServerDiesAndTheComputerTakesHisSeatHisPr
     ASSERT_TRUE(bo.StepUntil([&] { return Corvanta::Contains(bo.Texts(), handedOver); }, 60 * 60))
         << "Bo is at " << bo.Screen() << " with no word of his seat, shown "
         << testing::PrintToString(bo.Texts()) << ": " << bo.LastLogLines(60);
-    EXPECT_TRUE(Corvanta::Contains(bo.Texts(), Localisation::Translate("PopUps/Text/SeatHandedOver_Body")));
+    const std::string whatHeMayDo = Localisation::Translate("PopUps/Text/SeatHandedOver_AtTheTable");
+    EXPECT_TRUE(Corvanta::Contains(bo.Texts(), whatHeMayDo));
     EXPECT_NE(bo.Screen(), "MainMenu") << "told only once back at the menus";
     // Nothing of the game is left to press: its menu would offer to resign a seat that is not his.
     std::vector<std::string> pressable = bo.Targets();
@@ -500,15 +466,27 @@ TEST_F(OnlineTwoHouseholdsTest, WhenBosServerDiesAndTheComputerTakesHisSeatHisPr
         bo.Ask(
             {{"do", "screenshot"}, {"path", fmt::format("{0}/seat-handed-over-on-the-board.png", folder)}});
 
-    // Told, it asks no more for the game's moves.
+    // Told, it asks no more for the game's moves, and plays nothing for the seat: the turn that his board
+    // showed when his server died runs out, and nothing comes of it. He stays where he was told, until he
+    // chooses to go.
     bo.Ask({{"do", "log"}});
-    bo.Step(60 * 10);
-    int asked = 0;
-    const Json::Value logged = bo.Ask({{"do", "log"}});
-    for (const Json::Value& line : logged.at("lines").as_array())
-        asked += std::string_view(line.at("text").as_string()).find("RequestsGameEvents") !=
-                 std::string_view::npos;
+    const std::string cannotOpen = Localisation::Translate("PopUps/Text/InvalidGame_Title");
+    int asked = 0, sent = 0;
+    for (int second = 0; second < 4 * 60; second += 10) {
+        bo.Step(60 * 10);
+        const Json::Value logged = bo.Ask({{"do", "log"}});
+        for (const Json::Value& line : logged.at("lines").as_array()) {
+            const std::string_view text = line.at("text").as_string();
+            asked += text.find("RequestsGameEvents") != text.npos;
+            sent += text.starts_with("OUT");
+        }
+        const std::vector<std::string> texts = bo.Texts();
+        ASSERT_TRUE(Corvanta::Contains(texts, whatHeMayDo) && !Corvanta::Contains(texts, cannotOpen))
+            << "after " << second << " s Bo is at " << bo.Screen() << ", shown "
+            << testing::PrintToString(texts) << ": " << bo.LastLogLines(40);
+    }
     EXPECT_EQ(asked, 0) << bo.LastLogLines();
+    EXPECT_EQ(sent, 0) << bo.LastLogLines();
 
     bo.Press("ConfirmButton");
     ASSERT_TRUE(bo.Reaches("MainMenu")) << bo.Screen() << ": " << testing::PrintToString(bo.Texts());
@@ -531,13 +509,16 @@ TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAn
     LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
     RemoteDevice bo("desktop", Server.Url());
     bo.Board("MainMenu");
-    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub(bo, "bo@example.org"));
+    ASSERT_NO_FATAL_FAILURE(
+        bo.SignInThroughTheHub("bo@example.org", [&] { return MailedCode(Server, "bo@example.org"); }));
     ASSERT_TRUE(OpensOnline());
     User.Press("OnlineWithFriendsButton");
     ASSERT_TRUE(StepUntil(
         [&] { return User.CurrentScreen() == "GameLobbyUIMenu" && Get<GameLobbyUIMenu>().Lobby(); }));
     const std::string code = Get<GameLobbyUIMenu>().Lobby()->LobbyRoomCode;
     const std::string gameId = Get<GameLobbyUIMenu>().Lobby()->GameId;
+    // The table shows from the first the map and the timer that it opens with.
+    EXPECT_TRUE(StepUntil([&] { return Shows("Kettrim") && Shows("Steady turns"); }, 5));
 
     ASSERT_TRUE(bo.Opens("PlayButton", "PlayMenu"));
     ASSERT_TRUE(bo.Opens("OnlineButton", "MultiplayerCreateOrJoinMenu"));
@@ -560,6 +541,13 @@ TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAn
     })) << Json::Write(*Get<GameLobbyUIMenu>().Lobby());
     User.Press("ConfirmButton");
     ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "SelectMapMenu"; }));
+    EXPECT_EQ(Get<SelectMapMenu>().SelectedGameSpeed(), GameSpeed::Normal) << "the table's own timer";
+    // Ann chooses no time limit for her friends.
+    User.Press("ShowOptions");
+    Step(10);
+    User.Press("2/OptionSelectBtn");
+    Step(10);
+    EXPECT_EQ(Get<SelectMapMenu>().SelectedGameSpeed(), GameSpeed::Unlimited);
     User.Press("1/CellButton");
     Step(30);
     User.Press("ConfirmButton");

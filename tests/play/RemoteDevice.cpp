@@ -245,4 +245,40 @@ void RemoteDevice::Board(const std::string& menu) {
     Step(2);
 }
 
+void RemoteDevice::SignInThroughTheHub(const std::string& address,
+                                       const std::function<std::string()>& mailedCode) {
+    ASSERT_TRUE(Opens("LumoraButton", "Welcome"));
+    Press("ContinueWithEmailButton");
+    ASSERT_TRUE(StepUntil([&] {
+        const std::string screen = Screen();
+        return screen == "PrivacyConsent" || screen == "ContinueWithEmail_Address";
+    }));
+    if (Screen() == "PrivacyConsent")
+        ASSERT_TRUE(Opens("ApproveButton", "ContinueWithEmail_Address"));
+    Step(5);
+    Press("EmailInputField");
+    Type(address);
+    ASSERT_TRUE(Opens("NextButton", "ContinueWithEmail_EnterRemoteLoginCode_CreateAccount"));
+    Press("CodeInputField");
+    Type(mailedCode());
+    // A new account goes on with the birthday of the first start, to a name, which it keeps as offered.
+    ASSERT_TRUE(Opens("EnterButton", "CreateProfile"));
+    ASSERT_TRUE(Opens("ConfirmButton", "Profile"));
+    ASSERT_TRUE(Opens("BackButton", "MainMenu"));
+}
+
+void RemoteDevice::JoinFromTheBrowser(const std::string& gameId, bool isLongDistance) {
+    ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
+    if (isLongDistance)
+        ASSERT_TRUE(Opens("LongDistanceButton", "MessagePopup"));
+    ASSERT_TRUE(Opens(isLongDistance ? "ConfirmButton" : "OnlineButton", "MultiplayerCreateOrJoinMenu"));
+    ASSERT_TRUE(Opens("JoinGameButton", "GameBrowser"));
+    const std::string join = gameId + "/ContinueGameButton";
+    ASSERT_TRUE(StepUntil([&] { return Contains(Targets(), join); }, 600));
+    EXPECT_TRUE(Contains(Texts(), std::string("1/2")));
+    Press(join);
+    ASSERT_TRUE(Reaches("GameLobbyUIMenu"));
+    Step(10);
+}
+
 } // namespace Corvanta

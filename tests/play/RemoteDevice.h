@@ -59,6 +59,12 @@ public:
 
     /// Through the age gate and the terms, on a first run, to the edition's own menu.
     void Board(const std::string& menu);
+    /// From the main menu through the hub's screens, signed in by the code that `mailedCode` reads from the
+    /// address's mail, to a new account's name as offered, and back at the main menu.
+    void SignInThroughTheHub(const std::string& address, const std::function<std::string()>& mailedCode);
+    /// From the main menu, the open game with that id found in the browser, as "1/2", and joined: at its
+    /// lobby.
+    void JoinFromTheBrowser(const std::string& gameId, bool isLongDistance);
     /// A desktop's way from its menu to the lobby of a new phones' game; gives the room code it shows, or
     /// nothing.
     std::string HostsAPhonesGame();

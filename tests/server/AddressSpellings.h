@@ -49,6 +49,17 @@ inline constexpr Spelling kSpellings[] = {
     {"\u5c71\u7530\u305f\u308d\u3046@example.org", "yamada@example.org", Is::Other},    // Han with kana
     {"taro\u5c71\u7530@example.org", "taro@example.org", Is::Other},                    // and with Latin
     {"ada@\u043f\u0440\u0438\u043c\u0435\u0440.example", "ada@example.org", Is::Other}, // one script a label
+    // Each part of a local part between `.`, `+` and `-` is judged by itself, as a domain's labels are.
+    {"\u0438\u0432\u0430\u043d+game@example.org", "ivan+game@example.org", Is::Other},
+    {"ivan.\u0438\u0432\u0430\u043d\u043e\u0432@example.org", "ivan.ivanov@example.org", Is::Other},
+    {"ivan-\u043f\u0435\u0442\u0440@example.org", "ivan-petr@example.org", Is::Other},
+    {"iv\u0430n.petrov@example.org", "ivan.petrov@example.org", Is::Unfit}, // mixed within its first part
+    // A joiner that the writing needs is part of the address; anywhere else it hides a character.
+    {"\u0dc1\u0dca\u200d\u0dbb\u0dd3@example.lk", "\u0dc1\u0dca\u0dbb\u0dd3@example.lk", Is::Other},
+    {"\u0639\u0644\u06cc\u200c\u0631\u0636\u0627@example.ir",
+     "\u0639\u0644\u06cc\u0631\u0636\u0627@example.ir", Is::Other},
+    {"a\u200dda@example.org", "ada@example.org", Is::Refused},
+    {"a\u200cda@example.org", "ada@example.org", Is::Refused},
     // Scripts mixed within one part, which no honest person types, whether or not the twin has an account.
     {"carol@m\u0430ilbox.example", "carol@mailbox.example", Is::Unfit}, // a Cyrillic a in the domain
     {"\u0430da@example.org", "ada@example.org", Is::Unfit},             // and before the @

@@ -9,7 +9,6 @@
 namespace Corvanta {
 namespace {
 
-using Server::Addresses::IsFitForAName;
 using Server::Addresses::Parse;
 
 using AddressSpellings::Is;
@@ -77,41 +76,6 @@ TEST(Addresses, EachCanonicalFormIsItsOwn) {
             EXPECT_EQ(again->Canonical, parsed->Canonical) << std::hex << uint32_t(point);
         }
     }
-}
-
-// A name that others read as blank, or that hides what it holds, is refused; one that shows something,
-// emoji among it, is taken.
-TEST(Addresses, NamesShowSomethingAndHoldNothingHidden) {
-    const std::pair<const char*, bool> names[] = {
-        {"Ada Lovelace", true},
-        {"\u5c71\u7530 \u592a\u90ce", true},
-        {"Ada\u00A0Lovelace", true}, // a space between what shows
-        {"42", true},
-        {"\u2605", true},                                      // a symbol
-        {"\U0001F469\u200D\U0001F692 crew", true},             // an emoji's joiner
-        {"\u2764\uFE0F\u200D\U0001F525", true},                // after the first one's variation selector
-        {"\U0001F44B\U0001F3FD\u200D\u2642\uFE0F wave", true}, // and after its skin tone
-        {"1\uFE0F\u20E3 first", true},                         // a keycap
-        {"\u845B\U000E0100\u57CE", true},                      // an ideograph's variation
-        {"Ada\u202Egnp", false},                               // a direction override
-        {"A\u200Bda", false},                                  // a zero-width space
-        {"a\u200Db", false},                                   // a joiner between letters
-        {"a\uFE0F", false},                                    // an emoji's selector after a letter
-        {"a\u034Fb", false},                                   // the grapheme joiner
-        {"Ada\U000E0041", false},                              // a tag
-        {"\u3164", false},                                     // Hangul fillers
-        {"\uFFA0\uFFA0", false},
-        {"Ada\u3164", false},
-        {"\u2800", false}, // the braille blank
-        {"\u3000", false}, // spaces alone
-        {"\u00A0", false},
-        {"   ", false},
-        {"\u0301", false}, // a mark alone
-        {"Ada\nLovelace", false},
-        {"\xff", false},
-    };
-    for (const auto& [name, isFit] : names)
-        EXPECT_EQ(IsFitForAName(name), isFit) << name;
 }
 
 } // namespace

@@ -407,6 +407,52 @@ TEST_F(HubFriends, AnAccountHasAHundredPendingRequestsAndAMinorNoneWithoutAParen
     EXPECT_EQ(ErrorOf(ById(Cy, Ben.Id)), 1);
 }
 
+// A minor whose parent has not allowed friends holds no request by any way that one is sent, and looks to
+// the sender as nobody at all: nothing of it, the message least of all, waits to appear once friends are
+// allowed. A request that reached the account before the age gate made it a minor goes on both sides.
+TEST_F(HubFriends, AMinorWithoutAParentsYesToFriendsHoldsNoRequestNowOrLater) {
+    ASSERT_EQ(ErrorOf(ById(Ada, Cy.Id)), -1);
+    const Object gate{{"ChildCompletesAgeGateArgs",
+                       Object{{"ChildPermissions", Object{{"ChildId", -1}, {"Permissions", Object()}}}}}};
+    ASSERT_EQ(ErrorOf(Call("ChildCompletesAgeGate", gate, Cy)), -1);
+    EXPECT_TRUE(Requests(Cy).empty());
+    EXPECT_TRUE(Requests(Ada).empty());
+
+    const Object parent{{"EmailAddress", "parent@example.org"},
+                        {"DateOfBirth", "2016-03-05T00:00:00Z"},
+                        {"Country", "GB"},
+                        {"Language", "en"},
+                        {"DefaultDisplayName", "Traveller 1234"}};
+    ASSERT_EQ(ErrorOf(Call("PlayerRequestsParentalVerification",
+                           {{"PlayerRequestsParentalVerificationArgs", parent}}, Cy)),
+              -1);
+    const auto parentAllows = [&](const std::string& ticked) {
+        WireClient browser(Server.Url());
+        browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+        const std::string link = MailedLink(Server, "parent@example.org");
+        ASSERT_EQ(browser.Send("POST", "/account/consent", FormKeyOf(Server, link) + ticked).Status, 303);
+    };
+    for (const char* allowed : {"", "&Lumora.AccountCreation=on"}) {
+        SCOPED_TRACE(allowed);
+        if (*allowed)
+            ASSERT_NO_FATAL_FAILURE(parentAllows(allowed));
+        EXPECT_EQ(
+            ErrorOf(Call("PlayerSendsFriendRequestByVellowayId",
+                         {{"FriendVellowayId", Cy.Id}, {"Message", "hi kid, want to be friends?"}}, Ben)),
+            4);
+        EXPECT_EQ(ErrorOf(ByCode(Ben, Cy.Code, "hi kid, want to be friends?")), 17);
+        EXPECT_TRUE(Search(Ben, Cy.Code).empty());
+        EXPECT_TRUE(Requests(Cy).empty());
+        EXPECT_TRUE(Requests(Ben).empty());
+    }
+
+    ASSERT_NO_FATAL_FAILURE(parentAllows("&Lumora.AccountCreation=on&Lumora.Friends=on"));
+    EXPECT_TRUE(Requests(Cy).empty()) << "nothing waited for the parent's yes";
+    EXPECT_EQ(Search(Ben, Cy.Code).size(), 1u);
+    ASSERT_EQ(ErrorOf(ById(Ben, Cy.Id)), -1);
+    EXPECT_FALSE(ReceivedFrom(Cy, Ben).empty());
+}
+
 TEST_F(HubFriends, APlayerReceivesAHundredRequestsAtMostAndAnUnconfirmedAccountSendsNone) {
     for (int other = 0; other < 100; ++other) {
         const Player stranger = SignIn(fmt::format("player{0}@example.org", other), "Traveller");

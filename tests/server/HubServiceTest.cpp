@@ -191,7 +191,10 @@ TEST_F(HubService, AStrangerWithAFewNetworksLeavesTheOwnersDeviceItsCodes) {
     for (int network = 0; network < 5; ++network)
         for (int request = 0; request < 5; ++request)
             sent += strangers("PlayerRequestsEmailRemoteLoginCode", ask, network).at("EmailSent") == true;
-    EXPECT_EQ(sent, 19); // The owner's first code, before the device was known, counts among the 20.
+    // The owner's home network has signed in to the address: whoever asks from there is a neighbour of hers,
+    // who has that place's own 5. The four other networks have 19 of what strangers may ask: the owner's
+    // first code, before her device and network were known, counts among the 20.
+    EXPECT_EQ(sent, 5 + 19);
     EXPECT_EQ(strangers("PlayerRequestsEmailRemoteLoginCode", ask, 6).at("EmailSent"), false);
 
     EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);

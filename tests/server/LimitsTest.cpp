@@ -144,11 +144,7 @@ struct SharedAllowances : testing::Test {
 
     /// On a connection of its own, so that threads may call at once.
     Object Call(const std::string& function, const Object& body, const std::string& network) {
-        WireClient client(Server.Url());
-        client.Headers["X-Forwarded-For"] = network;
-        const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
-        EXPECT_EQ(reply.Status, 200) << function << ": " << reply.Body;
-        return reply.Parsed().as_object();
+        return CallFrom(Server, network, function, body);
     }
 
     static int ErrorOf(const Object& reply) {
@@ -215,7 +211,7 @@ TEST_F(SharedAllowances, OneWideNetworksSignUpsLeaveNewcomersTheirs) {
             return SignUp(fmt::format("{0}-{1}-{2}@example.org", flood.Name[4], network, ask),
                           flood.Strangers(network)) == 4;
         });
-        EXPECT_EQ(made, flood.Name == std::string_view("one /48") ? 50 : 100) << "its /48's, or its /16's";
+        EXPECT_EQ(made, flood.Name == std::string_view("one /48") ? 80 : 320) << "its /48's, or its /16's";
         for (size_t newcomer = 0; newcomer < flood.Newcomers.size(); ++newcomer)
             EXPECT_EQ(SignUp(fmt::format("new{0}{1}@example.org", flood.Name[4], newcomer),
                              flood.Newcomers[newcomer]),
@@ -233,7 +229,7 @@ TEST_F(SharedAllowances, OneWideNetworksCodesForNewAddressesLeaveNewcomersTheirs
             return AskCode(fmt::format("made{0}-{1}-{2}@example.org", flood.Name[4], network, ask),
                            flood.Strangers(network));
         });
-        EXPECT_EQ(sent, flood.Name == std::string_view("one /48") ? 60 : 150) << "its /48's, or its /16's";
+        EXPECT_EQ(sent, flood.Name == std::string_view("one /48") ? 80 : 320) << "its /48's, or its /16's";
         for (size_t newcomer = 0; newcomer < flood.Newcomers.size(); ++newcomer)
             EXPECT_TRUE(AskCode(fmt::format("newcode{0}{1}@example.org", flood.Name[4], newcomer),
                                 flood.Newcomers[newcomer]))
@@ -241,23 +237,29 @@ TEST_F(SharedAllowances, OneWideNetworksCodesForNewAddressesLeaveNewcomersTheirs
     }
 }
 
-// A stranger who has made 140 accounts asks codes for them from devices that they do not know, from networks
-// of his own all over, and spends everybody's share of such codes: an owner's new phone still gets its code,
-// the first of the hour from its network being the address's own.
-TEST_F(SharedAllowances, CodesThatAStrangerAsksForHisOwnAccountsLeaveAnOwnersNewPhoneItsCode) {
+// A stranger with networks all over, each in a /16 of its own, asks codes for addresses that his own accounts
+// hold or that nobody holds, alike, and spends everybody's share of codes asked by devices that the
+// addresses do not know: an owner's new phone still gets its code, the first of the hour from its network
+// being the address's own, and an address that nobody holds is answered as hers is, before and past that.
+TEST_F(SharedAllowances, CodesThatAStrangerAsksFromEverywhereLeaveAnOwnersNewPhoneItsCode) {
     SignInByMail(Server, "ada@example.org", "Ada");
-    constexpr int kAccounts = 140, kNetworksEach = 4, kEach = 5;
-    for (int account = 0; account < kAccounts; ++account)
+    constexpr int kNetworks = 320, kAddressesEach = 4, kEach = 5;
+    for (int account = 0; account < 20; ++account)
         SignInByMail(Server, fmt::format("mine{0}@example.org", account), "Eve");
-    // Each account's asks come from its networks in turn, five from each.
-    const int sent = Flooded(kAccounts, kNetworksEach * kEach, [&](int account, int ask) {
-        return AskCode(fmt::format("mine{0}@example.org", account),
-                       fmt::format("10.{0}.7.1", ask / kEach * 33 + account / 6));
+    // Each network asks for its four addresses five times each, as much as its share lets it.
+    const int sent = Flooded(kNetworks, kAddressesEach * kEach, [&](int network, int ask) {
+        const int address = network * kAddressesEach + ask / kEach;
+        return AskCode(address < 20 ? fmt::format("mine{0}@example.org", address)
+                                    : fmt::format("made{0}@example.org", address),
+                       fmt::format("{0}.{1}.7.1", 11 + network / 200, network % 200));
     });
-    EXPECT_EQ(sent, kAccounts * kNetworksEach + 2000)
+    EXPECT_EQ(sent, kNetworks * kAddressesEach + 5000)
         << "each address's first from each network, and everybody's";
-    EXPECT_TRUE(AskCode("ada@example.org", "192.0.2.77"));
-    EXPECT_FALSE(AskCode("ada@example.org", "192.0.2.77")) << "past its own, everybody's";
+    for (const char* address : {"ada@example.org", "nobody@example.org"}) {
+        SCOPED_TRACE(address);
+        EXPECT_TRUE(AskCode(address, "192.0.2.77"));
+        EXPECT_FALSE(AskCode(address, "192.0.2.77")) << "past its own, everybody's";
+    }
 }
 
 /// What a console that is not signed in asks, from that network.
@@ -302,8 +304,8 @@ TEST_F(SharedAllowances, OneWideNetworksRemoteCodesAndChecksAreAFewNetworksWorth
                                         {{"Email", fmt::format("look{0}-{1}@example.org", network, look)}},
                                         flood.Strangers(network))) == -1;
         }
-        EXPECT_EQ(asked, isSlash48 ? 60 : 150) << "its /48's, or its /16's";
-        EXPECT_EQ(checked, isSlash48 ? 60 : 150);
+        EXPECT_EQ(asked, isSlash48 ? 80 : 320) << "its /48's, or its /16's";
+        EXPECT_EQ(checked, isSlash48 ? 80 : 320);
         EXPECT_FALSE(Console({*this, flood.Strangers(41)}).Exists(*shown)) << "its checks are spent";
         EXPECT_TRUE(honest.Exists(*shown));
     }

@@ -269,8 +269,8 @@ TEST(Schema, AnOlderStoresAddressesTakeTheirCanonicalFormAsItIsUpgraded) {
                                             isPostgres ? PostgresCluster::Shared().NewDatabase() : ""};
         TestServer server(settings, TestServer::OnSqlite{});
         const std::string finn = SignInByMail(server, "finn@example.org", "Finn").Id;
-        const std::string eva = SignInByMail(server, "\u00e9va@example.org", "Eva").Id;
-        const std::string other = SignInByMail(server, "evb@example.org", "Other").Id;
+        const std::string eva = SignUpByPassword(server, "\u00e9va@example.org", "eva's own", "Eva").Id;
+        const std::string other = SignUpByPassword(server, "evb@example.org", "the other's", "Other").Id;
         const std::string ada = SignInByMail(server, "ada@xn--bcher-kva.example", "Ada").Id;
         server.Stop();
         {
@@ -283,13 +283,18 @@ TEST(Schema, AnOlderStoresAddressesTakeTheirCanonicalFormAsItIsUpgraded) {
                                              {ada, "ada@b\u00fccher.example"}})
                 database.Read("UPDATE hub_accounts SET address = ? WHERE id = ?", {stored, id});
             for (int mail = 0; mail < 5; ++mail)
-                database.Read("INSERT INTO hub_link_mails VALUES (?, ?)",
+                database.Read("INSERT INTO hub_link_mails (address, at) VALUES (?, ?)",
                               {"\uFB01nn@example.org", Clock::UtcNow().Ticks});
         }
         server.Start();
         EXPECT_EQ(SignInByMail(server, "finn@example.org", "Finn").Id, finn);
         EXPECT_EQ(SignInByMail(server, "\u00e9va@example.org", "Eva").Id, eva);
         EXPECT_EQ(SignInByMail(server, "ada@xn--bcher-kva.example", "Ada").Id, ada);
+        // Each of the two of one canonical form signs in with its own password: the one left as it was
+        // stored by that spelling, as the older server signed it in.
+        EXPECT_EQ(SignInByPassword(server, "\u00e9va@example.org", "eva's own").Id, eva);
+        EXPECT_EQ(SignInByPassword(server, "\u00c9va@example.org", "the other's").Id, other);
+        EXPECT_EQ(SignInByPassword(server, " \u00c9va@example.org ", "the other's").Id, other);
         WireClient client(server.Url());
         const auto call = [&](const std::string& function, Json::Object body) {
             const Json::Object reply =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Json.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/game/AppTest.h"
 #include "tutorials/FTUEStorage.h"
 
@@ -27,11 +28,8 @@ protected:
         ASSERT_TRUE(StepUntil([] { return SceneNames().back() == "GameScene"; }));
     }
 
-    /// A picture of the screen in the temporary folder, to look at.
-    void Picture(std::string_view name) {
-        const auto path = std::filesystem::temp_directory_path() / fmt::format("tutorial-{0}.png", name);
-        User.Answer(Json::Serialize(Json::Object{{"do", "screenshot"}, {"path", path.string()}}));
-    }
+    /// A picture of the screen, kept only where a person asks for the pictures.
+    static void Picture(std::string_view name) { KeepPicture("tutorial-" + std::string(name)); }
 };
 
 } // namespace Corvanta

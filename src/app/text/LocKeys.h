@@ -738,6 +738,8 @@ struct Leaderboards {
     static constexpr const char* TEXT_STATISTIC_SINGLE_PLAYER = "Leaderboards/Text/Statistic/SinglePlayer";
     static constexpr const char* TEXT_STATISTIC_TICKETS_COMPLETED = "Leaderboards/Text/Statistic/TicketsCompleted";
     static constexpr const char* TEXT_STATISTIC_TICKETS_PER_GAME = "Leaderboards/Text/Statistic/TicketsPerGame";
+    static constexpr const char* TEXT_STATISTIC_TIME_HOURS = "Leaderboards/Text/Statistic/TimeHours";
+    static constexpr const char* TEXT_STATISTIC_TIME_MINUTES = "Leaderboards/Text/Statistic/TimeMinutes";
     static constexpr const char* TEXT_STATISTIC_WIN_STREAK = "Leaderboards/Text/Statistic/WinStreak";
     static constexpr const char* TEXT_TITLE = "Leaderboards/Text/Title";
     static constexpr const char* TEXT_TOP = "Leaderboards/Text/Top";
@@ -782,6 +784,9 @@ struct Lobby {
     static constexpr const char* TEXT_GAME_NAME_HINT = "Lobby/Text/GameNameHint";
     static constexpr const char* TEXT_GAME_TIMER = "Lobby/Text/GameTimer";
     static constexpr const char* TEXT_HOST = "Lobby/Text/Host";
+    static constexpr const char* TEXT_HOST_LEFT_OTHER = "Lobby/Text/HostLeft_Other";
+    static constexpr const char* TEXT_HOST_LEFT_TITLE = "Lobby/Text/HostLeft_Title";
+    static constexpr const char* TEXT_HOST_LEFT_YOU = "Lobby/Text/HostLeft_You";
     static constexpr const char* TEXT_INCOMING_FRIEND_TITLE = "Lobby/Text/IncomingFriendTitle";
     static constexpr const char* TEXT_JOINED = "Lobby/Text/Joined";
     static constexpr const char* TEXT_LOBBY_STATE_STARTS_BY_ITSELF = "Lobby/Text/LobbyState_StartsByItself";
@@ -875,11 +880,14 @@ struct PopUps {
     static constexpr const char* TEXT_MAP_MISSING_BODY = "PopUps/Text/MapMissing_Body";
     static constexpr const char* TEXT_MAP_MISSING_TITLE = "PopUps/Text/MapMissing_Title";
     static constexpr const char* TEXT_RESIGN_GAME_LOBBY = "PopUps/Text/ResignGame_Lobby";
+    static constexpr const char* TEXT_RESIGN_GAME_LOBBY_CLOSES = "PopUps/Text/ResignGame_Lobby_Closes";
+    static constexpr const char* TEXT_RESIGN_GAME_LOBBY_HOST = "PopUps/Text/ResignGame_Lobby_Host";
     static constexpr const char* TEXT_RESIGN_GAME_SHARED_SCREEN = "PopUps/Text/ResignGame_SharedScreen";
     static constexpr const char* TEXT_RESIGN_GAME_TITLE = "PopUps/Text/ResignGame_Title";
     static constexpr const char* TEXT_SAME_CONFIG_BODY = "PopUps/Text/SameConfig_Body";
     static constexpr const char* TEXT_SAME_CONFIG_TITLE = "PopUps/Text/SameConfig_Title";
     static constexpr const char* TEXT_SEARCHING_FOR_GAMES = "PopUps/Text/SearchingForGames";
+    static constexpr const char* TEXT_SEAT_HANDED_OVER_AT_THE_TABLE = "PopUps/Text/SeatHandedOver_AtTheTable";
     static constexpr const char* TEXT_SEAT_HANDED_OVER_BODY = "PopUps/Text/SeatHandedOver_Body";
     static constexpr const char* TEXT_SEAT_HANDED_OVER_TITLE = "PopUps/Text/SeatHandedOver_Title";
     static constexpr const char* TEXT_UPDATE_REQUIRED_BODY = "PopUps/Text/UpdateRequired_Body";

@@ -418,7 +418,7 @@ void LeaderboardViewState::DisplayUIForStatData(const LeaderboardStatisticsDto& 
     UI().SetTextField("StatGamesWonMP", NumberToText(stats.TotalGamesWonMP));
     UI().SetTextField("StatGamesPlayedSP", NumberToText(stats.TotalGamesPlayedSP));
     UI().SetTextField("StatGamesWonSP", NumberToText(stats.TotalGamesWonSP));
-    UI().SetTextField("StatTotalHoursPlayed", NumberToText(stats.TotalHoursPlayed));
+    UI().SetTextField("StatTotalHoursPlayed", LeaderboardUtils::TimePlayedText(stats.TotalHoursPlayed));
     UI().SetTextField("StatTotalGamesPlayed",
                       NumberToText(stats.TotalGamesPlayedMP + stats.TotalGamesPlayedSP));
     UI().SetTextField("StatTotalGamesWon", NumberToText(stats.TotalGamesWonMP + stats.TotalGamesWonSP));

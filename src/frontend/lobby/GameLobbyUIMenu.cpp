@@ -530,6 +530,8 @@ Task<> GameLobbyUIMenu::RefreshLobby() {
     }
     if (lobby->HumanCount() > humansBefore)
         m_DisguisedAILobbyManager->OnNewHumanJoined();
+    if (lobby->LobbyOwnerId != asked->LobbyOwnerId && !lobby->IsPlayer(asked->LobbyOwnerId))
+        TellOfTheNewHost(*asked, *lobby);
     if (IsPlayerLobbyOwner() && lobby->CanAutoStart() && m_gameStartTimer == kNoCountdown) {
         Log::Info("Auto start countdown beginning");
         m_gameStartTimer = m_GameStartDelayInSeconds;
@@ -542,6 +544,27 @@ Task<> GameLobbyUIMenu::RefreshLobby() {
         co_return;
     }
     co_await RunHostManagementTasks(m_UpdateIntervalInSeconds);
+}
+
+// The host has left while the table waited: everybody is told who hosts it now, and the table's name, when
+// it is the host's default one, follows the new host.
+void GameLobbyUIMenu::TellOfTheNewHost(const LobbyData& before, const LobbyData& now) {
+    const LobbyUserData* leaver = before.LobbyOwner();
+    const LobbyUserData* host = now.LobbyOwner();
+    if (!leaver || !host || now.LobbyState != LobbyState::WaitingForPlayers)
+        return;
+    RefreshGameNameInputField();
+    TermParameters parameters;
+    parameters["Leaver"] = leaver->GetDisplayName();
+    parameters["Host"] = host->GetDisplayName();
+    Controller()
+        .PushState<MessagePopup>()
+        .WithTitle(LocKeys::Lobby::TEXT_HOST_LEFT_TITLE)
+        .WithBodyText(IsPlayerLobbyOwner() ? LocKeys::Lobby::TEXT_HOST_LEFT_YOU
+                                           : LocKeys::Lobby::TEXT_HOST_LEFT_OTHER,
+                      std::move(parameters))
+        .WithConfirmButton({})
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 void GameLobbyUIMenu::ReportRefreshFailure(const std::exception_ptr& error) {
@@ -627,6 +650,9 @@ Task<> GameLobbyUIMenu::ShowIncomingFriendRequest(VLW::Hub::FriendRequest reques
         co_return;
     m_FriendRequestSenderId = senderId;
     UI().SetTextField("AddFriendName", profile ? profile->DisplayName : senderId);
+    UI().ShowSceneObject("AddFriendMessage", !request.RequestMessage.empty());
+    UI().SetTextField("AddFriendMessage",
+                      request.RequestMessage.empty() ? "" : "\u201C" + request.RequestMessage + "\u201D");
     UI().ShowSceneObject("AddFriendPlatformIcon", static_cast<bool>(icon));
     if (icon)
         UI().SetSprite("AddFriendPlatformIcon", icon);
@@ -663,14 +689,8 @@ void GameLobbyUIMenu::OnAddFriendButtonPressed(const LobbyUserData& member) {
 
 void GameLobbyUIMenu::OnSendFriendRequestButtonPressed(const LobbyUserData& member) {
     UI().ShowSceneObject("SendFriendRequestPopup", false);
-    if (!m_IsAllowedToAddFriends)
+    if (!m_IsAllowedToAddFriends || !member.IsHuman())
         return;
-    if (member.IsDisguisedAI()) {
-        m_RequestedOfComputers.insert(member.UserId);
-        if (m_IsStateActive && m_LobbyData)
-            SetPlayerSlots();
-        return;
-    }
     m_HubManager->AddFriendByVellowayId(member.UserId,
                                         UI().GetInputField("SendFriendRequestMessage").value_or(""));
 }

@@ -326,9 +326,10 @@ void GameLobbyUIMenu::SetUIVisibility() {
     const bool isReady = mine && mine->IsReady;
     UI().ShowSceneObject("InviteFriendButton", lobby.IsMultiplayer());
     UI().ShowSceneObject("MapRulesButton", !lobby.IsOnlineWithFriends() && !lobby.IsCompanionApp());
-    UI().ShowSceneObject("MapPanel", !lobby.IsOnlineWithFriends());
+    UI().ShowSceneObject("MapPanel", true);
     UI().ShowSceneObject("PlayersPanel", lobby.IsLongDistance() || lobby.IsOnline());
-    UI().ShowSceneObject("TimerPanel", lobby.IsLongDistance() || lobby.IsOnline());
+    UI().ShowSceneObject("TimerPanel",
+                         lobby.IsLongDistance() || lobby.IsOnline() || lobby.IsOnlineWithFriends());
     UI().ShowSceneObject("CountdownContainer", false);
     SetAllPlayersText();
     UI().ShowSceneObject("ResignButton", lobby.IsLongDistance() && isReady);

@@ -244,11 +244,26 @@ void GameLobbyUIMenu::OnQuitButtonButtonPressed() {
         NavigateBackOutOfLobbyScreen();
 }
 
+// The host is told who takes the table over (the first other person to have sat down, as the service
+// chooses), or that it closes with nobody else at it.
 void GameLobbyUIMenu::ShowResignPopup() {
+    std::string body = LocKeys::PopUps::TEXT_RESIGN_GAME_LOBBY;
+    TermParameters parameters;
+    if (m_LobbyData && IsPlayerLobbyOwner()) {
+        const LobbyUserData* heir = nullptr;
+        for (const std::string& id : m_LobbyData->UserIds)
+            if (const LobbyUserData* member = m_LobbyData->GetPlayerData(id);
+                !heir && id != MyId() && member && member->IsHuman())
+                heir = member;
+        body = heir ? LocKeys::PopUps::TEXT_RESIGN_GAME_LOBBY_HOST
+                    : LocKeys::PopUps::TEXT_RESIGN_GAME_LOBBY_CLOSES;
+        if (heir)
+            parameters["Heir"] = heir->GetDisplayName();
+    }
     Controller()
         .PushState<MessagePopup>()
         .WithTitle(LocKeys::PopUps::TEXT_LEAVE_TABLE_TITLE)
-        .WithBodyText(LocKeys::PopUps::TEXT_RESIGN_GAME_LOBBY)
+        .WithBodyText(body, std::move(parameters))
         .WithCancelButton({})
         .WithConfirmButton([this] { OnResignConfirmed(); })
         .WithConfirmButtonLabel(LocKeys::PopUps::BUTTON_LEAVE_TABLE);

@@ -41,7 +41,7 @@ GameSetupInformation OnlineWithFriendsSetup() {
     return {.MapName = "Kettrim",
             .GameMode = GameModeType::Multiplayer,
             .NumberOfPlayers = 5,
-            .TimerMode = GameSpeed::Unlimited};
+            .TimerMode = GameSpeed::Normal};
 }
 
 } // namespace
@@ -96,7 +96,7 @@ void PlayMenu::BindButtons() {
         UI().SetButtonInteractable(id, hasAgeGateResult);
         UI().SetButtonCallback(id, [this, flow] { Run((this->*flow)()); });
     }
-    UI().SetButtonCallback("LongDistanceInfoButton", [this] { ShowLongDistanceInfoPopup(); });
+    UI().SetButtonCallback("LongDistanceInfoButton", [this] { ShowLongDistanceInfoPopup(false); });
 
     UI().ShowSceneObject("OnlineWithFriendsButtonContainer", localModes == 0 && hasOnline);
     UI().ShowSceneObject("OnlineWithFriendsButton", hasOnline);
@@ -220,7 +220,7 @@ Task<> PlayMenu::OnLongDistancePressed() {
     else if (m_FTUEStorage->SeenLongDistancePopup())
         GoToCreateOrJoinLongDistance();
     else
-        ShowLongDistanceInfoPopup();
+        ShowLongDistanceInfoPopup(true);
 }
 
 Task<> PlayMenu::OnOnlineWithFriendsPressed() {
@@ -274,15 +274,20 @@ void PlayMenu::TryAccessOnlineModes() {
     }
 }
 
-void PlayMenu::ShowLongDistanceInfoPopup() {
-    Controller()
-        .PushState<MessagePopup>()
-        .WithTitle(LocKeys::GameModes::BUTTON_LONG_DISTANCE)
-        .WithBodyText(LocKeys::FTUE::TEXT_FTUE_LONG_DISTANCE)
-        .WithCancelButton({})
-        .WithCancelButtonLabel(LocKeys::General::BUTTON_BACK)
-        .WithConfirmButton([this] { Run(OnLongDistancePressed()); })
-        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
+void PlayMenu::ShowLongDistanceInfoPopup(bool isOnTheWayIn) {
+    MessagePopup& popup = Controller()
+                              .PushState<MessagePopup>()
+                              .WithTitle(LocKeys::GameModes::BUTTON_LONG_DISTANCE)
+                              .WithBodyText(LocKeys::FTUE::TEXT_FTUE_LONG_DISTANCE);
+    // On the way into the mode, OK goes on and Back stays here; asked for by the (i), the note is all
+    // that was asked for, and OK only closes it.
+    if (isOnTheWayIn)
+        popup.WithCancelButton({})
+            .WithCancelButtonLabel(LocKeys::General::BUTTON_BACK)
+            .WithConfirmButton([this] { Run(OnLongDistancePressed()); });
+    else
+        popup.WithConfirmButton({});
+    popup.WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
     m_FTUEStorage->SetSeenLongDistancePopup(true);
 }
 

@@ -55,7 +55,7 @@ private:
 
     Task<bool> IsAtMaximumOnlineGames();
     Task<bool> CanAccessOnlineGames();
-    void ShowLongDistanceInfoPopup();
+    void ShowLongDistanceInfoPopup(bool isOnTheWayIn);
     void GoToCreateOrJoinLongDistance();
     void TryAccessOnlineModes();
 

@@ -27,7 +27,7 @@ void MessagePopup::OnEnter() {
 void MessagePopup::Show(const Page& page) {
     UI().ShowSceneObject("Panel", true);
     UI().SetTextLocKey("Title", page.Title);
-    UI().SetTextLocKey("Message", page.Body);
+    UI().SetTextLocField("Message", page.Body, page.BodyParameters);
     UI().ShowSceneObject("SubcontainerTextParent", page.SubText.has_value());
     UI().SetTextLocKey("SubcontainerText", page.SubText.value_or(""));
     UI().ShowSceneObject("ConfirmButton", page.Confirm.IsShown);
@@ -54,9 +54,10 @@ MessagePopup& MessagePopup::WithTitle(std::string term) {
     return *this;
 }
 
-MessagePopup& MessagePopup::WithBodyText(std::string term) {
-    UI().SetTextLocKey("Message", term);
+MessagePopup& MessagePopup::WithBodyText(std::string term, TermParameters parameters) {
+    UI().SetTextLocField("Message", term, parameters);
     Current().Body = std::move(term);
+    Current().BodyParameters = std::move(parameters);
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/text/LocKeys.h"
 #include "core/Container.h"
+#include "engine/text/Localisation.h"
 #include "frontend/stack/FrontEndViewState.h"
 
 namespace Corvanta {
@@ -26,7 +27,8 @@ public:
     void Construct(Named<UITools::BindingManager, kType> ui, SFXController& sfx, ICorvantaInput& input);
 
     MessagePopup& WithTitle(std::string term);
-    MessagePopup& WithBodyText(std::string term);
+    /// The parameters fill the term's places (names among them, which are escaped as text).
+    MessagePopup& WithBodyText(std::string term, TermParameters parameters = {});
     MessagePopup& WithSubContainerText(std::string term);
     MessagePopup& WithConfirmButton(Action action);
     MessagePopup& WithConfirmButtonLabel(std::string term);
@@ -57,6 +59,7 @@ private:
     /// What one push shows.
     struct Page {
         std::string Title, Body;
+        TermParameters BodyParameters;
         std::optional<std::string> SubText;
         Button Confirm{.Label = LocKeys::General::BUTTON_CONFIRM},
             Cancel{.Label = LocKeys::General::BUTTON_CANCEL};

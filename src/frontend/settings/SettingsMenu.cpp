@@ -335,10 +335,10 @@ void SettingsMenu::TriggerResolutionPopup() {
         .WithConfirmButton([this] {
             StopResolutionTimer();
             m_CurrentResolution = m_ChangedResolution;
+            // The settings stay open, as after a cancel: the player chose a size among other settings, and
+            // may go on with those.
             m_SettingsManager->SaveAppliedSettings();
-            // The main menu is below: putting another in this screen's place would stack a second one over
-            // it, so going back to it is all that is left.
-            Close();
+            ShowResolutionArrows();
         })
         .WithConfirmButtonLabel(LocKeys::General::BUTTON_CONFIRM);
     // The number is there from the question's first frame, not from the next update.

@@ -98,6 +98,46 @@ RouteClaimFailureType GetTrackClaimFailureReason(const GameState& state, const R
     return FailureReason(state, track.Key, track.RowIndex, seat, selectedCard);
 }
 
+namespace {
+
+constexpr int kCardsForAColour = 4;
+constexpr int kCardsForAFerrySpace = 3;
+
+/// The colour that pays a track's coloured spaces: the track's own, else the one chosen, else the largest.
+TrainColourType ClaimColour(TrainColourType trackColour, const CardList& hand, TrainColourType selectedCard) {
+    if (trackColour != Grey)
+        return trackColour;
+    if (IsColourCard(selectedCard))
+        return selectedCard;
+    return GetLargestNonRainbowSet(hand);
+}
+
+/// The spaces that the hand can pay for, each kind of card counted only where the track takes it.
+int CoveredSpaces(const RouteRawData& row, TrainColourType colour, const CardList& hand) {
+    const int length = row.TrackLength;
+    const int ofColour = IsColourCard(colour) ? GetSetCount(hand, colour) : 0;
+    const int locos = GetRainbowCount(hand);
+    switch (row.TrackType) {
+    case SpecialTrackType::Normal_NoLoco: return ofColour;
+    case SpecialTrackType::Sub4ForColour:
+        return ofColour + (Count(hand) - locos - ofColour) / kCardsForAColour;
+    case SpecialTrackType::FerrySub3ForLoco: {
+        const int colourCards = std::min(ofColour, length - row.LocoCount);
+        return colourCards + locos + (Count(hand) - locos - colourCards) / kCardsForAFerrySpace;
+    }
+    case SpecialTrackType::Ferry: return std::min(ofColour, length - row.LocoCount) + locos;
+    default: return ofColour + locos;
+    }
+}
+
+} // namespace
+
+int GetMissingCardCount(const RouteRawData& row, TrainColourType trackColour, const CardList& hand,
+                        TrainColourType selectedCard) {
+    const TrainColourType colour = ClaimColour(trackColour, hand, selectedCard);
+    return std::max(1, row.TrackLength - CoveredSpaces(row, colour, hand));
+}
+
 bool IsRouteClaimableByPlayer(const GameState& state, const Route& route, PlayerIdType seat) {
     return GetRouteClaimFailureReason(state, route, seat, Uninitialised) == Success;
 }

@@ -58,6 +58,11 @@ bool HasEnoughTokensForMountainRoute(const PlayerGameState& player, const Route&
 RouteClaimFailureType GetRouteClaimFailureReason(const GameState& state, const Route& route,
                                                  PlayerIdType seat, TrainColourType selectedCard);
 bool IsRouteClaimableByPlayer(const GameState& state, const Route& route, PlayerIdType seat);
+/// How many cards of the claim's colour the hand lacks for the track, at least one: those that the
+/// locomotives cover where the track takes them, and on the card-combining tracks those that traded
+/// cards cover. A grey track is paid in the selected colour, or in the largest set when none is.
+int GetMissingCardCount(const RouteRawData& row, TrainColourType trackColour, const CardList& hand,
+                        TrainColourType selectedCard);
 /// Whether the seat holds a track of the route's double route, by either of its rows.
 bool OwnsOtherTrackOfPair(const GameState& state, const Route& route, PlayerIdType seat);
 /// The same as `GetRouteClaimFailureReason`, for a track of the route table, found without its name.

@@ -104,11 +104,12 @@ void FailureLimit::Forget(const std::string& key) {
     m_Database.Write("DELETE FROM failure_limits WHERE name = ? AND key = ?", {m_Name, key});
 }
 
-NetworkShares::NetworkShares(Database& database, const std::string& name, Share own, Share wider,
-                             Share widest)
+NetworkShares::NetworkShares(Database& database, const std::string& name, Share own)
     : m_Limits{FailureLimit(database, name, own.Burst, own.Interval),
-               FailureLimit(database, name + " (wider)", wider.Burst, wider.Interval),
-               FailureLimit(database, name + " (widest)", widest.Burst, widest.Interval)} {}
+               FailureLimit(database, name + " (wider)", own.Burst * kWiderHolds,
+                            own.Interval * (1.0 / kWiderHolds)),
+               FailureLimit(database, name + " (widest)", own.Burst * kWiderHolds * kWiderHolds,
+                            own.Interval * (1.0 / (kWiderHolds * kWiderHolds)))} {}
 
 bool NetworkShares::TryFail(const std::string& network) {
     const auto holding = NetworksHolding(network);
@@ -119,6 +120,10 @@ bool NetworkShares::TryFail(const std::string& network) {
             return false;
         }
     return true;
+}
+
+bool NetworkShares::TryFailOwn(const std::string& network) {
+    return m_Limits.front().TryFail(network);
 }
 
 void NetworkShares::Undo(const std::string& network) {
@@ -205,6 +210,12 @@ void GrowingWait::Undo(const std::string& key) {
 
 void GrowingWait::Forget(const std::string& key) {
     m_Database.Write("DELETE FROM growing_waits WHERE name = ? AND key = ?", {m_Name, key});
+}
+
+void GrowingWait::ForgetWithin(const std::string& key) {
+    m_Database.Write("DELETE FROM growing_waits WHERE name = ?1 AND (key = ?2 OR substr(key, 1, length(?2) + "
+                     "1) = ?2 || ' ')",
+                     {m_Name, key});
 }
 
 } // namespace Corvanta::Server

@@ -47,21 +47,29 @@ private:
 };
 
 /// A limit that a network shares with the wider ones that hold it (see `NetworksHolding`): a request counts
-/// first on its own network's share, then on its /48's (or /24's), then on its /32's (or /16's), each sized
-/// so that one wider network takes only a small part of what is shared above it, and a request that one of
-/// them refuses counts on none of them. Whoever holds a /48 holds 65,536 /64s, but only the /48's share.
+/// first on its own network's share, then on its /48's (or /24's), then on its /32's (or /16's), and a
+/// request that one of them refuses counts on none of them. Each wider share holds `kWiderHolds` times the
+/// one below it, at once and in each interval, so that no network takes more than a quarter of the share of
+/// the one that holds it: a customer of three /48s, or three /24s, leaves its neighbours a quarter of their
+/// /32's or /16's share at the least, and one of them three quarters. Whoever holds a /48 holds 65,536 /64s,
+/// but only the /48's share.
 class NetworkShares {
 public:
     struct Share {
         int Burst;
         TimeSpan Interval;
     };
+    /// How many times a network's share its wider one's holds.
+    static constexpr int kWiderHolds = 4;
+
     /// The network's own share is counted under `name`, the wider ones' under names of their own beside it.
-    NetworkShares(Database& database, const std::string& name, Share own, Share wider, Share widest);
+    NetworkShares(Database& database, const std::string& name, Share own);
 
     /// Counts one attempt on every share that holds the network if each has one left, and tells whether it
     /// did; one that refuses leaves the narrower ones as they were.
     bool TryFail(const std::string& network);
+    /// The same on the network's own share alone, for a request that is not its wider networks' to pay.
+    bool TryFailOwn(const std::string& network);
     /// Takes back one attempt on each, as for a request that was counted and then not served.
     void Undo(const std::string& network);
     /// Whether every share that holds the network has an attempt left now.
@@ -92,6 +100,8 @@ public:
     /// turned out right, or was never checked.
     void Undo(const std::string& key);
     void Forget(const std::string& key);
+    /// Forgets the key and every key within it: the key, a space, and anything after.
+    void ForgetWithin(const std::string& key);
 
 private:
     /// The failures counted for the key, if any, and when the last was.

@@ -1,6 +1,7 @@
 #include "server/hub/Addresses.h"
 
 #include "core/data/Strings.h"
+#include "core/text/NameCharacters.h"
 
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
@@ -20,9 +21,9 @@ constexpr size_t kMaxAddressLength = 254;
 constexpr size_t kMaxLocalPartLength = 64;
 /// What a mail's header or the SMTP envelope would read as the end of the address, or as another one.
 constexpr std::string_view kSeparators = "<>()[],;:\"\\ ";
-/// Shows nothing, yet is a symbol rather than a space.
-constexpr char32_t kBrailleBlank = 0x2800;
-constexpr char32_t kJoiner = 0x200D;
+/// Where a local part's parts meet: each is judged by itself, as a domain's labels are, since people join
+/// names of two scripts with them (`ivan.иванов@`, `иван+game@`).
+constexpr std::string_view kLocalPartSeparators = ".+-";
 
 constexpr std::string_view kTooLong = "The part of an address before the @ has at most 64 bytes";
 constexpr std::string_view kMixedScripts =
@@ -130,12 +131,13 @@ bool MixesScripts(std::string_view text) {
     return U_FAILURE(status) || (failed & USPOOF_RESTRICTION_LEVEL) != 0;
 }
 
-bool LabelMixesScripts(std::string_view domain) {
-    for (size_t start = 0; start <= domain.size();) {
-        const size_t dot = std::min(domain.find('.', start), domain.size());
-        if (MixesScripts(domain.substr(start, dot - start)))
+/// Whether any one part of the text, between the separators, mixes scripts.
+bool PartMixesScripts(std::string_view text, std::string_view separators) {
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find_first_of(separators, start), text.size());
+        if (MixesScripts(text.substr(start, end - start)))
             return true;
-        start = dot + 1;
+        start = end + 1;
     }
     return false;
 }
@@ -151,72 +153,12 @@ bool IsAtSign(char32_t point) {
     return Nfkc().normalize(icu::UnicodeString(UChar32(point)), status) == icu::UnicodeString(u"@");
 }
 
-bool IsHidden(char32_t point) {
-    const auto c = UChar32(point);
-    switch (u_charType(c)) {
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR: return true;
-    case U_SPACE_SEPARATOR: return point != ' ';
-    default: return point == kBrailleBlank || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
-    }
-}
-
-bool IsEmoji(char32_t point) {
-    return u_hasBinaryProperty(UChar32(point), UCHAR_EMOJI) ||
-           u_hasBinaryProperty(UChar32(point), UCHAR_EXTENDED_PICTOGRAPHIC);
-}
-
-/// Whether the character at `at` is one that shows nothing yet belongs where it stands: the joiner between
-/// two emoji (after the first one's variation selector or skin tone, if any), the emoji variation selectors
-/// after an emoji (a digit's keycap among them), an ideographic variation selector after an ideograph.
-bool BelongsWhereItStands(const std::u32string& points, size_t at) {
-    const char32_t point = points[at];
-    const char32_t before = at > 0 ? points[at - 1] : 0;
-    if (point == 0xFE0E || point == 0xFE0F)
-        return at > 0 && IsEmoji(before);
-    if (point >= 0xE0100 && point <= 0xE01EF)
-        return at > 0 && u_hasBinaryProperty(UChar32(before), UCHAR_IDEOGRAPHIC);
-    if (point != kJoiner || at + 1 >= points.size() || !IsEmoji(points[at + 1]))
-        return false;
-    size_t base = at;
-    while (base > 0 && (points[base - 1] == 0xFE0F ||
-                        u_hasBinaryProperty(UChar32(points[base - 1]), UCHAR_EMOJI_MODIFIER)))
-        --base;
-    return base > 0 && u_hasBinaryProperty(UChar32(points[base - 1]), UCHAR_EXTENDED_PICTOGRAPHIC);
-}
-
 } // namespace
-
-bool HasHiddenCharacters(std::string_view text) {
-    const auto points = Strings::CodePointsOf(text);
-    return !points || std::ranges::any_of(*points, IsHidden);
-}
-
-bool IsFitForAName(std::string_view text) {
-    const auto points = Strings::CodePointsOf(text);
-    if (!points)
-        return false;
-    constexpr uint32_t kShows = U_GC_L_MASK | U_GC_N_MASK | U_GC_S_MASK;
-    bool shows = false;
-    for (size_t at = 0; at < points->size(); ++at) {
-        const char32_t point = (*points)[at];
-        // Spaces are let through between what shows; every other character that shows nothing only where
-        // it belongs to an emoji or an ideograph.
-        if (IsHidden(point) && u_charType(UChar32(point)) != U_SPACE_SEPARATOR &&
-            !BelongsWhereItStands(*points, at))
-            return false;
-        shows |= point != kBrailleBlank && (U_GET_GC_MASK(UChar32(point)) & kShows) != 0 &&
-                 !u_hasBinaryProperty(UChar32(point), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
-    }
-    return shows;
-}
 
 std::optional<Address> Parse(std::string_view typed) {
     const std::string trimmed = Strings::Trim(typed);
     // Checked before normalising, which would drop some of them without a trace.
-    if (HasHiddenCharacters(trimmed))
+    if (NameCharacters::HasHiddenCharacters(trimmed))
         return std::nullopt;
     const std::u32string points = Strings::CodePointsOf(trimmed).value();
     const size_t at = size_t(std::ranges::find_if(points, IsAtSign) - points.begin());
@@ -226,8 +168,9 @@ std::optional<Address> Parse(std::string_view typed) {
     const auto local = LocalPart(Utf8(std::u32string_view(points).substr(0, at)));
     // The domain goes to IDNA as it was typed, which maps its case itself, and keeps `ß` and `ς`.
     const std::string typedDomain = Utf8(std::u32string_view(points).substr(at + 1));
-    if (!local || HasHiddenCharacters(*local) || local->find_first_of(kSeparators) != local->npos ||
-        local->find('@') != local->npos || typedDomain.find_first_of(kSeparators) != typedDomain.npos)
+    if (!local || NameCharacters::HasHiddenCharacters(*local) ||
+        local->find_first_of(kSeparators) != local->npos || local->find('@') != local->npos ||
+        typedDomain.find_first_of(kSeparators) != typedDomain.npos)
         return std::nullopt;
     const auto ascii = Domain(typedDomain, true);
     // A domain of one label, or with the root's empty label after its last dot, takes no player's mail.
@@ -238,7 +181,8 @@ std::optional<Address> Parse(std::string_view typed) {
         return std::nullopt;
     if (local->size() > kMaxLocalPartLength)
         address.Unfit = kTooLong;
-    else if (MixesScripts(*local) || LabelMixesScripts(Domain(*ascii, false).value_or(*ascii)))
+    else if (PartMixesScripts(*local, kLocalPartSeparators) ||
+             PartMixesScripts(Domain(*ascii, false).value_or(*ascii), "."))
         address.Unfit = kMixedScripts;
     return address;
 }

@@ -19,30 +19,18 @@ struct Address {
     /// Why no new account, held password or code is given for it, though an account that holds it already
     /// signs in with it as before; empty for an address that is fit. It is judged by the address's own
     /// spelling alone: a local part over 64 bytes, or scripts mixed within the local part or within one
-    /// label of the domain (Latin with Cyrillic, say), which no honest person types.
+    /// label of the domain (Latin with Cyrillic, say), which no honest person types. The local part's parts
+    /// between `.`, `+` and `-` are judged each by itself.
     std::string_view Unfit;
 };
 
 /// None for what is not an address the hub takes: no `@` or more than one, any of `<>()[],;:"\` or a
-/// space, a character that shows nothing or changes how others show, a domain that IDNA refuses or of one
+/// space, a character that shows nothing or changes how others show (`NameCharacters::HasHiddenCharacters`:
+/// a joiner or non-joiner that the writing needs is taken), a domain that IDNA refuses or of one
 /// label, over 254 bytes in all.
 std::optional<Address> Parse(std::string_view typed);
 /// `Parse`'s canonical form; empty when refused.
 std::string Canonical(std::string_view typed);
-
-/// Whether the text holds a character that shows nothing or changes how others show: a format character
-/// (Unicode's Cf: zero-width spaces and joiners, direction marks and overrides, tags), a control, a space
-/// other than the plain one, a filler or a variation selector. None of them belongs in an address. Also
-/// true for text that is not UTF-8.
-bool HasHiddenCharacters(std::string_view text);
-
-/// Whether a name that a person chooses (a display name, a group's) is one that others can read: it shows at
-/// least one letter, digit or symbol, and holds no control, no line or paragraph separator, no format
-/// character (direction marks and overrides, zero-width spaces, tags) and nothing else that shows nothing
-/// (fillers, the braille blank, a grapheme joiner). The joiner between two emoji and the variation selector
-/// after an emoji are part of how the emoji shows, and are let through. Also false for text that is not
-/// UTF-8.
-bool IsFitForAName(std::string_view text);
 
 } // namespace Addresses
 } // namespace Corvanta::Server

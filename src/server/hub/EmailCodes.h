@@ -20,13 +20,21 @@ public:
 
     explicit EmailCodes(Database& database);
 
-    /// Where a request comes from, as the codes count it: the device, if it has signed in to the address
-    /// before, so that the owner's own requests and tries are kept apart from whatever its network asks;
-    /// otherwise the network.
+    /// Where a request comes from, as the address's limits count it: the device, if it has signed in to the
+    /// address before; else the network, as a place of the address's own if the address has signed in from
+    /// it before, so that the owner's own requests and tries are kept apart from whatever strangers ask;
+    /// otherwise the network as it is.
     std::string PlaceOf(const std::string& address, const std::string& network,
                         const std::string& installation);
-    /// The device has signed in to the address; it is known for 90 days after its last sign-in.
-    void RememberDevice(const std::string& address, const std::string& installation);
+    /// Whether `PlaceOf` found one of the address's own places: a device or a network that signed in to it.
+    static bool IsOwn(const std::string& place);
+    /// A place of the address's own that is a sender known by other means, such as the child's account that
+    /// asks for its parent's mail: `kind` and the sender's id name it.
+    static std::string OwnPlace(std::string_view kind, const std::string& id);
+    /// The device, and the network, have signed in to the address; each is known for 90 days after its last
+    /// sign-in. An empty installation is no device.
+    void RememberPlaces(const std::string& address, const std::string& installation,
+                        const std::string& network);
 
     /// The new code, replacing the one that the place asked for before; none once the address has had its
     /// codes for the hour. A known device's requests count for itself alone, not in the address's 20.

@@ -2,7 +2,7 @@
 
 #include "core/data/Bytes.h"
 #include "core/data/Strings.h"
-#include "server/hub/Addresses.h"
+#include "core/text/NameCharacters.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/ShortCodes.h"
 #include "server/storage/StoredJson.h"
@@ -121,6 +121,15 @@ std::optional<PlayerProfile> HubAccounts::FindByAddress(const std::string& addre
     return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE address = ?", {address}));
 }
 
+std::optional<PlayerProfile> HubAccounts::FindByAddressAsTyped(std::string_view typed,
+                                                               const std::string& canonical) {
+    const std::string trimmed = Strings::Trim(typed);
+    if (trimmed != canonical)
+        if (auto leftOver = FindByAddress(trimmed))
+            return leftOver;
+    return FindByAddress(canonical);
+}
+
 std::optional<std::string> HubAccounts::IdOfAddress(const std::string& address) {
     const auto rows = m_Database.Read("SELECT id FROM hub_accounts WHERE address = ?", {address});
     return rows.empty() ? std::nullopt : std::optional(rows.front());
@@ -186,7 +195,7 @@ std::string HubAccounts::NewFriendCode() {
 
 bool HubAccounts::IsValidName(std::string_view name) {
     const auto units = Utf16Length(name);
-    return units && *units >= 1 && *units <= kMaxNameUnits && Addresses::IsFitForAName(name);
+    return units && *units >= 1 && *units <= kMaxNameUnits && NameCharacters::IsFitForAName(name);
 }
 
 std::optional<size_t> HubAccounts::Utf16Length(std::string_view text) {

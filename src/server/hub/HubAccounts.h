@@ -35,6 +35,10 @@ public:
     /// The id of the address's account, without reading its profile.
     std::optional<std::string> IdOfAddress(const std::string& address);
     std::optional<PlayerProfile> FindByAddress(const std::string& address);
+    /// The account that a password typed with this address signs in to: the one whose address an older
+    /// store kept in exactly that spelling, where the upgrade left it so because another account had its
+    /// canonical form first, else the one of the canonical form.
+    std::optional<PlayerProfile> FindByAddressAsTyped(std::string_view typed, const std::string& canonical);
     /// The code as a player typed it: in any case, with spaces around it.
     std::optional<PlayerProfile> FindByFriendCode(std::string_view typed);
 
@@ -47,7 +51,7 @@ public:
     std::string AddressOf(const std::string& accountId);
     void Delete(const std::string& accountId);
 
-    /// 1 to 24 UTF-16 units that others can read (`Addresses::IsFitForAName`).
+    /// 1 to 24 UTF-16 units that others can read (`NameCharacters::IsFitForAName`).
     static bool IsValidName(std::string_view name);
     /// A child goes by one name until a parent allows another: the one its account has, or else `offered`.
     /// Nobody opts a child in to news or pushes.

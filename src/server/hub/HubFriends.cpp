@@ -53,7 +53,8 @@ HubFriends::HubFriends(Database& database, HubAccounts& accounts)
 
 std::optional<FriendEntry> HubFriends::Search(const PlayerProfile& searcher, const std::string& friendCode) {
     const auto found = m_Accounts.FindByFriendCode(friendCode);
-    if (!found || found->VellowayId == searcher.VellowayId || IsBlockedEitherWay(searcher, *found))
+    if (!found || found->VellowayId == searcher.VellowayId || IsBlockedEitherWay(searcher, *found) ||
+        !MayHaveFriends(*found))
         return std::nullopt;
     const auto shown = found->PublicProfile.value_or(PublicProfileSummaryData{});
     return FriendEntry{found->VellowayId, shown.Avatar, shown.DisplayName};
@@ -65,8 +66,11 @@ FriendData HubFriends::Send(const PlayerProfile& sender, const PlayerProfile& re
         Refuse(HubErrorType::InvalidArguments, "A request cannot go to oneself");
     if (Strings::Utf16Length(message) > kMaxMessageUnits)
         Refuse(HubErrorType::InvalidArguments, "The message is too long");
-    if (sender.ChildPermissions && !sender.ChildPermissions->HasPermission(kFriendsPermission))
+    if (!MayHaveFriends(sender))
         Refuse(HubErrorType::InvalidArguments, "A parent has not allowed friends");
+    // Nothing of a stranger's, not even the request's message, waits for a child to see it later.
+    if (!MayHaveFriends(receiver))
+        Refuse(HubErrorType::UserNotFound, "There is nobody to send this request to");
     // An account costs nothing until its address is confirmed, so only then may it reach others.
     if (!sender.IsEmailVerified)
         Refuse(HubErrorType::InvalidArguments, "Confirm your address before sending friend requests");
@@ -116,6 +120,8 @@ FriendData HubFriends::Send(const PlayerProfile& sender, const PlayerProfile& re
 
 FriendRequestAnswer HubFriends::Answer(const PlayerProfile& caller, const std::string& requestId,
                                        bool isAccepted) {
+    if (!MayHaveFriends(caller))
+        Refuse(HubErrorType::FriendRequestNotFound, "There is no such request waiting for an answer");
     const auto received = OfKind(RecordsOf(caller.VellowayId), RecordType::FriendRequestReceived);
     const auto request = std::ranges::find_if(received, [&](const FriendData& record) {
         return record.DocumentId == requestId &&
@@ -194,6 +200,16 @@ PlayerProfile HubFriends::Block(PlayerProfile caller, const std::vector<std::str
 
 bool HubFriends::IsBlockedEitherWay(const PlayerProfile& one, const PlayerProfile& other) {
     return HasBlocked(one, other.VellowayId) || HasBlocked(other, one.VellowayId);
+}
+
+bool HubFriends::MayHaveFriends(const PlayerProfile& profile) {
+    return !profile.ChildPermissions || profile.ChildPermissions->HasPermission(kFriendsPermission);
+}
+
+void HubFriends::ForgetRequestsTo(const std::string& accountId) {
+    m_Database.Write("DELETE FROM hub_friends WHERE (owner = ? AND kind = 'FriendRequestReceived') OR "
+                     "(other = ? AND kind = 'FriendRequestSent')",
+                     {accountId, accountId});
 }
 
 std::vector<FriendData> HubFriends::RecordsOf(const std::string& accountId) {

@@ -28,7 +28,7 @@ public:
     HubFriends(Database& database, HubAccounts& accounts);
 
     /// The entry that `searcher` may see of the account with that code: none for their own code, an
-    /// unknown one, or a block between them.
+    /// unknown one, a block between them, or a minor whose parent has not allowed friends.
     std::optional<FriendEntry> Search(const PlayerProfile& searcher, const std::string& friendCode);
 
     /// Refuses with a hub error unless `sender` may ask `receiver` now. Returns the sender's record: their
@@ -36,7 +36,8 @@ public:
     /// then asked the other.
     FriendData Send(const PlayerProfile& sender, const PlayerProfile& receiver, const std::string& message);
 
-    /// Accepts or refuses one of the caller's pending received requests.
+    /// Accepts or refuses one of the caller's pending received requests; a minor whose parent has not
+    /// allowed friends has none.
     FriendRequestAnswer Answer(const PlayerProfile& caller, const std::string& requestId, bool isAccepted);
 
     /// The account's sent and received requests, in any state, oldest first.
@@ -56,6 +57,11 @@ public:
 
     /// Whether either has blocked the other.
     static bool IsBlockedEitherWay(const PlayerProfile& one, const PlayerProfile& other);
+    /// Whether the account may have friends and requests at all: a minor only once a parent allows friends.
+    static bool MayHaveFriends(const PlayerProfile& profile);
+    /// Removes every request that waits for the account's answer, with its sender's half: a minor whose
+    /// parent has not allowed friends holds none, nor finds one waiting once the parent does.
+    void ForgetRequestsTo(const std::string& accountId);
 
     /// The longest message of a request, in UTF-16 units, and how many an account may have pending.
     /// Requests waiting for an answer, sent by an account and received by one.

@@ -1,7 +1,7 @@
 #include "server/hub/HubGroups.h"
 
 #include "core/data/Strings.h"
-#include "server/hub/Addresses.h"
+#include "core/text/NameCharacters.h"
 #include "server/hub/HubReplies.h"
 #include "server/storage/StoredJson.h"
 
@@ -56,7 +56,7 @@ std::string HubGroups::Create(const PlayerProfile& caller, const std::string& na
     const int nameUnits = Strings::Utf16Length(name);
     if (Strings::IsBlank(name) || nameUnits > kMaxNameUnits)
         Refuse(HubErrorType::InvalidArguments, "A group's name has 1 to 32 characters");
-    if (!Addresses::IsFitForAName(name))
+    if (!NameCharacters::IsFitForAName(name))
         Refuse(
             HubErrorType::InvalidArguments,
             "A group's name shows a letter, a digit or a symbol, and holds no character that shows nothing");

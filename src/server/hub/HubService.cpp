@@ -131,27 +131,8 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_SignInsByAccount(database, "password sign-ins by account", 10, TimeSpan::FromMinutes(1)),
       m_WrongEmailCodes(database, "wrong mailed codes", 10, TimeSpan::FromSeconds(30)),
       m_WrongRemoteCodes(database, "wrong remote codes", 10, TimeSpan::FromSeconds(30)),
-      m_RemoteCodeRequests(database, "remote codes asked for", {20, TimeSpan::FromSeconds(30)},
-                           {60, TimeSpan::FromSeconds(10)}, {150, TimeSpan::FromSeconds(4)}),
-      m_WrongRemoteCodeChecks(database, "remote codes checked", {10, TimeSpan::FromSeconds(30)},
-                              {30, TimeSpan::FromSeconds(10)}, {60, TimeSpan::FromSeconds(5)}),
       m_RemoteCodeChecks(database, "checks of one remote code", 10, TimeSpan::FromSeconds(30)),
-      m_WrongRemoteCodeChecksInAll(database, "remote codes checked in all", 2000, TimeSpan::FromSeconds(1.8)),
-      m_MailsByNetwork(database, "mails by network", {120, TimeSpan::FromSeconds(30)},
-                       {150, TimeSpan::FromSeconds(24)}, {200, TimeSpan::FromSeconds(18)}),
-      m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
-      m_OwnMails(database, "addresses' own mails", 1, TimeSpan::FromHours(1)),
-      m_NewAddressCodesByNetwork(database, "new addresses' codes by network", {20, TimeSpan::FromMinutes(3)},
-                                 {60, TimeSpan::FromMinutes(1)}, {150, TimeSpan::FromSeconds(24)}),
-      m_AccountCodesInAll(database, "accounts' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
-      m_KnownDeviceMailsInAll(database, "known devices' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
-      m_ResetMailsInAll(database, "resets in all", 2000, TimeSpan::FromSeconds(1.8)),
-      m_ConfirmationsInAll(database, "confirmations in all", 2000, TimeSpan::FromSeconds(1.8)),
-      m_SignUpsByNetwork(database, "sign-ups by network", {20, TimeSpan::FromMinutes(3)},
-                         {50, TimeSpan::FromSeconds(72)}, {100, TimeSpan::FromSeconds(36)}),
-      m_SignUpsInAll(database, "sign-ups in all", 1000, TimeSpan::FromSeconds(3.6)),
-      m_EmailChecks(database, "addresses checked", {20, TimeSpan::FromSeconds(10)},
-                    {60, TimeSpan::FromSeconds(4)}, {150, TimeSpan::FromSeconds(2)}) {
+      m_Pays(database, m_Outbox) {
     database.AddSweep([this] {
         m_EmailCodes.Sweep();
         m_RemoteCodes.Sweep();
@@ -223,72 +204,6 @@ void HubService::AnswerGuarded(const Request& request, const Router::Reply& repl
     });
     if (!*isAnswered && !failure.Body.empty())
         reply(failure);
-}
-
-FailureLimit& HubService::MailsInAll(MailKind kind) {
-    switch (kind) {
-    case MailKind::Confirmation: return m_ConfirmationsInAll;
-    case MailKind::KnownDevice: return m_KnownDeviceMailsInAll;
-    case MailKind::AccountsCode: return m_AccountCodesInAll;
-    case MailKind::Reset: return m_ResetMailsInAll;
-    case MailKind::Awaited:
-    case MailKind::NewAddress: break;
-    }
-    return m_MailsInAll;
-}
-
-bool HubService::TakeShared(FailureLimit& everybodys, bool isCounted) {
-    if (isCounted ? everybodys.TryFail("") : everybodys.Allows(""))
-        return true;
-    // Once a minute, with how many since: a flood shows in the log without a line for each request.
-    QuietLog::Error(fmt::format("Everybody's allowance of {0} is spent", everybodys.Name()));
-    return false;
-}
-
-HubService::MailRoom HubService::TakeMail(const std::string& sender, MailKind kind,
-                                          const std::string& address, bool isMailed) {
-    // A sign-up's confirmation may take half the outbox at most, and goes first when a mail that somebody
-    // waits for finds it full.
-    if (kind == MailKind::Confirmation &&
-        (m_Outbox.Held() >= kMostMailsHeld || m_Outbox.HeldFirstToGo() >= kMostMailsHeld / 2))
-        return {};
-    if (!m_MailsByNetwork.TryFail(sender))
-        return {};
-    if (kind == MailKind::NewAddress && !m_NewAddressCodesByNetwork.TryFail(sender)) {
-        m_MailsByNetwork.Undo(sender);
-        return {};
-    }
-    MailRoom room{.IsTaken = true};
-    // An account's own address: the sender's first of the hour is the address's, and nobody else's
-    // requests, however many accounts they hold, spend it.
-    const bool hasOwnShare =
-        kind == MailKind::KnownDevice || kind == MailKind::AccountsCode || kind == MailKind::Reset;
-    const std::string ownKey =
-        hasOwnShare ? fmt::format("{0} {1}", int(kind),
-                                  Bytes::ToHex(Bytes::Sha256(address + "\n" + sender).substr(0, 16)))
-                    : "";
-    if (hasOwnShare && m_OwnMails.TryFail(ownKey)) {
-        room.Share = &m_OwnMails;
-        room.Key = ownKey;
-    } else if (TakeShared(MailsInAll(kind), isMailed)) {
-        room.Share = isMailed ? &MailsInAll(kind) : nullptr;
-    } else {
-        m_MailsByNetwork.Undo(sender);
-        if (kind == MailKind::NewAddress)
-            m_NewAddressCodesByNetwork.Undo(sender);
-        return {};
-    }
-    if (isMailed && kind != MailKind::Confirmation && m_Outbox.Held() >= kMostMailsHeld &&
-        !m_Outbox.DropFirstToGo()) {
-        GiveBackMail(room);
-        return {};
-    }
-    return room;
-}
-
-void HubService::GiveBackMail(const MailRoom& room) {
-    if (room.Share)
-        room.Share->Undo(room.Key);
 }
 
 void HubService::RefuseBusy() {
@@ -366,7 +281,7 @@ void HubService::AddLoginFunctions() {
         const std::string address = Addresses::Canonical(TextMember(call.Body, "Email"));
         if (address.empty())
             InvalidArguments();
-        if (!m_EmailChecks.TryFail(call.Http.Network))
+        if (!m_Pays.TakeAddressCheck(call.Http.Network))
             Refuse(HubErrorType::ServerError, "Too many addresses were checked: try again in a minute");
         const auto profile = m_Accounts.FindByAddress(address);
         return HubReplies::Ok(EmailState(profile && m_Passwords.Has(profile->VellowayId), address));
@@ -381,14 +296,10 @@ void HubService::AddLoginFunctions() {
         RefuseUnfit(address);
         const std::string place =
             m_EmailCodes.PlaceOf(address, call.Http.Network, call.Http.Header("lumorainstallationid"));
-        // A known device's code is counted by the device, and in a share of its own; an account's other
-        // codes in another, and the codes for new addresses in everybody's.
-        const bool isKnownDevice = place != call.Http.Network;
-        const MailKind kind = isKnownDevice                     ? MailKind::KnownDevice
-                              : m_Accounts.IdOfAddress(address) ? MailKind::AccountsCode
-                                                                : MailKind::NewAddress;
-        const std::string& sender = isKnownDevice ? place : call.Http.Network;
-        const MailRoom room = TakeMail(sender, kind, address);
+        // A known place's code is counted by that place, and in a share of its own. Every other code is
+        // counted alike whether an account holds the address or not, so that no answer tells which.
+        const MailKind kind = EmailCodes::IsOwn(place) ? MailKind::KnownDevice : MailKind::NewDevice;
+        const MailRoom room = TakeMail(place, kind, address);
         const auto code = room ? m_EmailCodes.Issue(address, place) : std::nullopt;
         if (code)
             m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code),
@@ -414,7 +325,7 @@ void HubService::AddLoginFunctions() {
             m_WrongEmailCodes.Fail(place);
             Refuse(HubErrorType::ProfileNotFound, "The code is wrong or no longer valid");
         }
-        m_EmailCodes.RememberDevice(address, installation);
+        m_EmailCodes.RememberPlaces(address, installation, call.Http.Network);
         auto profile = m_Accounts.FindByAddress(address);
         return SignIn(profile ? ClaimedByCode(*profile)
                               : m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn));
@@ -438,7 +349,7 @@ void HubService::AddRemoteCodeFunctions() {
         const std::string installation = call.Http.Header("lumorainstallationid");
         if (args.RemoteLoginCodeLength != RemoteLoginCodes::kLength || installation.empty())
             InvalidArguments();
-        if (!m_RemoteCodeRequests.TryFail(call.Http.Network))
+        if (!m_Pays.TakeRemoteCode(call.Http.Network))
             Refuse(HubErrorType::ServerError, "Too many codes were asked for: try again in a minute");
         UseCases::AppRequestsRemoteLoginCodeResult result;
         result.Code = m_RemoteCodes.Issue(installation);
@@ -454,13 +365,13 @@ void HubService::AddRemoteCodeFunctions() {
         // may be entered.
         UseCases::AppChecksRemoteLoginCodeStatusResult result;
         const std::string& network = call.Http.Network;
-        if (!m_WrongRemoteCodeChecks.Allows(network))
+        if (!m_Pays.MayCheckRemoteCode(network))
             return HubReplies::Ok(result);
         if (m_RemoteCodes.Exists(args.RemoteLoginCode))
             result.RemoteLoginCodeExists =
                 m_RemoteCodeChecks.TryFail(RemoteLoginCodes::KeyOf(args.RemoteLoginCode));
-        else if (m_WrongRemoteCodeChecks.TryFail(network))
-            TakeShared(m_WrongRemoteCodeChecksInAll);
+        else
+            m_Pays.CountAbsentRemoteCode(network);
         return HubReplies::Ok(result);
     });
 
@@ -533,6 +444,7 @@ void HubService::AddAccountFunctions() {
             if (args.ChildPermissions) {
                 caller.ChildPermissions = Ungranted(*args.ChildPermissions);
                 HubAccounts::SettleChild(caller, caller.ChildPermissions->ChildDefaultDisplayName);
+                m_Friends.ForgetRequestsTo(caller.VellowayId);
             }
             m_Accounts.Save(caller);
         }
@@ -563,8 +475,10 @@ void HubService::AddSocialFunctions() {
 
 FriendData HubService::SendRequest(const PlayerProfile& caller, const std::optional<PlayerProfile>& receiver,
                                    const std::string& message, HubErrorType missing) {
-    // A block looks the same as no account at all, so that nobody learns who has blocked them.
-    if (!receiver || HubFriends::IsBlockedEitherWay(caller, *receiver))
+    // A block looks the same as no account at all, so that nobody learns who has blocked them; so does a
+    // minor whose parent has not allowed friends, so that nobody learns that a child is there.
+    if (!receiver || HubFriends::IsBlockedEitherWay(caller, *receiver) ||
+        !HubFriends::MayHaveFriends(*receiver))
         Refuse(missing, "There is nobody to send this request to");
     return m_Friends.Send(caller, *receiver, message);
 }

@@ -18,6 +18,7 @@
 #include "server/hub/Outbox.h"
 #include "server/hub/Passwords.h"
 #include "server/hub/RemoteLoginCodes.h"
+#include "server/hub/WhoPays.h"
 
 namespace Corvanta::Server {
 
@@ -36,7 +37,7 @@ public:
     static std::unique_ptr<WorkPool> NewHashingPool();
 
     /// Past this many mails waiting in the outbox, no more is sent until some have gone.
-    static constexpr int64_t kMostMailsHeld = 20'000;
+    static constexpr int64_t kMostMailsHeld = WhoPays::kMostMailsHeld;
 
     /// The other services forget a deleted account through these, with its id, once the hub's tables
     /// hold nothing of it.
@@ -75,38 +76,16 @@ private:
     /// came.
     static void AnswerGuarded(const Request& request, const Router::Reply& reply,
                               const std::function<void(const Router::Reply&)>& function);
-    /// A mail that somebody waits for: a code asked by a device that has signed in to the address before, a
-    /// code asked elsewhere for an address that an account holds, a reset, a code for an address that no
-    /// account holds, or another (a parent's page); or a sign-up's confirmation, which has bounds of its own
-    /// and makes room for the others. Mail to accounts' own addresses has shares of the hour's mail apart
-    /// from the mail to new addresses, so that a flood of codes asked for made-up addresses leaves the
-    /// owners theirs.
-    enum class MailKind { Awaited, NewAddress, KnownDevice, AccountsCode, Reset, Confirmation };
-    /// Where a mail's room was taken from, to give it back if the mail is not sent after all.
-    struct MailRoom {
-        bool IsTaken = false;
-        /// The share that counted it besides the sender's: everybody's, or the address's own for its sender.
-        FailureLimit* Share = nullptr;
-        std::string Key;
-        explicit operator bool() const { return IsTaken; }
-    };
-    /// Takes room for one mail for this request, within the bounds on mail, and tells whether it did; each
-    /// bound is checked and counted in one statement, the sender's networks' first and everybody's only once
-    /// the sender's have let it through. `sender` is the network that asks, or the known device. A code or a
-    /// reset for an account's own `address` takes its first of the hour for each sender from the address's
-    /// own share, and draws on everybody's only past it, so that mail that others ask for their own
-    /// accounts never starves an owner's. An awaited mail that finds the outbox full drops the oldest
-    /// confirmation waiting there. A request that `isMailed` false (a reset for an address that no account
-    /// holds) counts as a mailed one would and is refused as one would be, but only reads everybody's share.
+    using MailKind = WhoPays::MailKind;
+    using MailRoom = WhoPays::MailRoom;
+    /// Takes room for one mail for this request, as `WhoPays::TakeMail` says.
     MailRoom TakeMail(const std::string& sender, MailKind kind, const std::string& address = {},
-                      bool isMailed = true);
+                      bool isMailed = true) {
+        return m_Pays.TakeMail(sender, kind, address, isMailed);
+    }
     /// Gives back the room taken for a mail that was not sent after all; the sender's request stays
     /// counted.
-    void GiveBackMail(const MailRoom& room);
-    /// Counts one on one of everybody's shares, or with `isCounted` false only reads whether one is left,
-    /// and says in the log when it is spent.
-    bool TakeShared(FailureLimit& everybodys, bool isCounted = true);
-    FailureLimit& MailsInAll(MailKind kind);
+    void GiveBackMail(const MailRoom& room) { m_Pays.GiveBack(room); }
     /// The answer when the hashing pool's queue is full.
     [[noreturn]] static void RefuseBusy();
 
@@ -145,15 +124,17 @@ private:
     /// whose it is besides.
     static WorkPool::Keys HashingKeys(const std::string& network, const std::string& whose);
 
-    /// How long a password for the account from that network must wait; zero if it may be checked now. A
-    /// wait that is the account's alone counts the try on the network. The two counts are held for the
-    /// request from here on.
-    TimeSpan PasswordWait(const std::string& accountId, const std::string& network);
-    /// Checks a password on the hashing pool, counted against the limits on wrong passwords from the
-    /// start, and answers with what `then` makes of whether it was right.
-    void CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
-                       const std::string& password, std::function<Response(bool isRight)> then);
-    /// The same against a hash held apart from the account, counted under `limitKey`.
+    /// The key that an account's wrong passwords from that place (`EmailCodes::PlaceOf`) count under: the
+    /// account's for every stranger together, and one of its own for each device and network that has
+    /// signed in to it, which no stranger's wrong password reaches.
+    static std::string PasswordKey(const std::string& accountId, const std::string& place);
+    /// How long a password for the account's key (`PasswordKey`) from that network must wait; zero if it may
+    /// be checked now. A wait that is the account's alone counts the try on the network. The two counts are
+    /// held for the request from here on.
+    TimeSpan PasswordWait(const std::string& accountKey, const std::string& network);
+    /// Checks a password against `hash` on the hashing pool, counted against the limits on wrong passwords
+    /// under `limitKey` and the network from the start, and answers with what `then` makes of whether it
+    /// was right.
     void CheckPassword(const Later& later, const std::string& limitKey, const std::string& network,
                        const std::string& hash, const std::string& password,
                        std::function<Response(bool isRight)> then);
@@ -167,6 +148,13 @@ private:
     void ConfirmHeldPassword(const Request& request, Router::Reply reply, const std::string& code,
                              const std::string& password);
     void ConfirmSignUp(const Passwords::Held& held);
+    /// A form sent with a link that has done its work already: answered as the link's own page if what it
+    /// sent is what is in force now (the password that the link set, as a second press of the same form
+    /// sends it), and otherwise as spent.
+    void AnswerSpent(const Request& request, Router::Reply reply, const std::string& purpose,
+                     const std::string& code, const AccountLinks::Link& link, const std::string& password);
+    /// The key that a browser's wrong passwords for the link's account count under, from its network.
+    std::string PasswordKeyOf(const AccountLinks::Link& link, const Request& request);
 
     /// Refuses an address that is not fit for a new account (`Addresses::Address::Unfit`), unless an account
     /// holds it already. Nothing but the address itself and its own account is read.
@@ -258,39 +246,9 @@ private:
     // only miss so often besides.
     FailureLimit m_WrongEmailCodes;
     FailureLimit m_WrongRemoteCodes;
-    // A network's remote codes asked for and checked that are not there count at its /48 and /32 (or /24
-    // and /16) too, so that the many networks of one of those guess no more than a few.
-    NetworkShares m_RemoteCodeRequests;
-    NetworkShares m_WrongRemoteCodeChecks;
     FailureLimit m_RemoteCodeChecks;
-    // Checks of codes that are not there, by everybody together, of those that their networks' own shares
-    // let through: networks are cheap to come by, and the log tells of a flood of fresh ones.
-    FailureLimit m_WrongRemoteCodeChecksInAll;
-    // Mail: a network, or a known device, may have 120 sent at once and one more every 30 seconds,
-    // everybody together 5,000 and one more every 0.72 seconds; the codes of known devices and the resets
-    // 2,000 each and one more every 1.8 seconds, apart; past `kMostMailsHeld` waiting in the outbox, none.
-    NetworkShares m_MailsByNetwork;
-    FailureLimit m_MailsInAll;
-    // The first code or reset of the hour that a sender asks for an account's own address, outside
-    // everybody's shares.
-    FailureLimit m_OwnMails;
-    // Codes for new addresses: a network may ask 20 at once and one more every 3 minutes, so that a flood
-    // from a few dozen networks takes a small part of everybody's mail. Codes for accounts' addresses asked
-    // by devices that they do not know yet: 2,000 and one more every 1.8 seconds, apart.
-    NetworkShares m_NewAddressCodesByNetwork;
-    FailureLimit m_AccountCodesInAll;
-    FailureLimit m_KnownDeviceMailsInAll;
-    FailureLimit m_ResetMailsInAll;
-    // Sign-ups' confirmations: 2,000 at once and one more every 1.8 seconds, apart from the others.
-    FailureLimit m_ConfirmationsInAll;
-    // Accounts made by password: a network may make 20 at once and one more every 3 minutes, its /48 or
-    // /24 50 and one every 72 seconds, its /32 or /16 100 and one every 36 seconds, everybody together
-    // 1,000 and one more every 3.6 seconds.
-    NetworkShares m_SignUpsByNetwork;
-    FailureLimit m_SignUpsInAll;
-    // Whether an address has a password tells a little about its owner, so a network may ask about 20
-    // addresses at once and one more every 10 seconds, its /48 or /24 60 and its /32 or /16 150.
-    NetworkShares m_EmailChecks;
+    /// What the networks, the addresses and everybody pay for the requests that cost others something.
+    WhoPays m_Pays;
 };
 
 } // namespace Corvanta::Server

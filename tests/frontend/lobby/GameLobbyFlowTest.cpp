@@ -690,10 +690,14 @@ TEST_F(OnlineLobbyTest, TheSetupsChipsStayOnTheScreenWhateverTheirLength) {
 TEST_F(OnlineLobbyTest, QuittingATableThatNeverStartedAsksToLeaveIt) {
     BoardToMainMenu();
     HostWithFriend();
+    ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Friend"); }, 10));
     User.Press("QuitButton");
     ASSERT_TRUE(ReachesScreen("MessagePopup"));
     const auto texts = VisibleTexts();
     EXPECT_TRUE(Corvanta::Contains(texts, "Leave this table?")) << testing::PrintToString(texts);
+    EXPECT_TRUE(Corvanta::Contains(
+        texts, "You give up your seat and go back to the menu. Friend becomes the host of this table."))
+        << testing::PrintToString(texts);
     EXPECT_FALSE(Corvanta::Contains(texts, "Resign from this game?"));
     EXPECT_EQ(User.FindTarget("ConfirmButton")->Text, "Leave table");
     Picture("lobby-leave-table");

@@ -11,6 +11,7 @@
 #include "hub/core/screens/HubViewManager.h"
 #include "multiplayer/client/JsonSettings.h"
 #include "multiplayer/records/LobbyUserData.h"
+#include "play/RemoteDevice.h"
 #include "rules/state/GameState.h"
 #include "server/hub/Outbox.h"
 #include "session/GameViewManager.h"
@@ -81,6 +82,15 @@ protected:
         User.Press("SaveButton");
     }
     /// The name typed in place of the one in the field.
+    /// The display name that the service holds for the signed-in account.
+    std::string ServerName() {
+        return std::string(CallHub("LoginWithToken", {}, MyToken())
+                               .at("PlayerProfile")
+                               .at("PublicProfile")
+                               .at("DisplayName")
+                               .as_string());
+    }
+
     void RetypesTheName(const std::string& name) {
         User.Press("NameInputField");
         User.Key("End");
@@ -806,13 +816,6 @@ TEST_F(HubAccountsFromMenus, AChildWithoutLeaveToChooseANameKeepsItsOneNameAndIs
 TEST_F(HubAccountsFromMenus, ANameThatShowsNothingIsRefusedWhereItIsTyped) {
     const char* const names[] = {"\u3164\uFFA0", "\u3000\u00A0\u3000", "\u2800", "Night\u200Dtrain"};
     const std::string why = Localisation::Translate("Lumora/NameEntry/ErrorNameShowsNothing");
-    const auto serverName = [&] {
-        return std::string(CallHub("LoginWithToken", {}, MyToken())
-                               .at("PlayerProfile")
-                               .at("PublicProfile")
-                               .at("DisplayName")
-                               .as_string());
-    };
     Address = "eli@example.org";
     ASSERT_NO_FATAL_FAILURE(SignUpThroughTheCode());
     ASSERT_TRUE(Reaches("CreateProfile")) << User.CurrentScreen();
@@ -829,7 +832,7 @@ TEST_F(HubAccountsFromMenus, ANameThatShowsNothingIsRefusedWhereItIsTyped) {
     Pictures("hub-first-profile-name-shows-nothing");
     User.Press("ConfirmButton");
     ASSERT_TRUE(Reaches("Profile"));
-    const std::string kept = serverName();
+    const std::string kept = ServerName();
 
     for (const char* name : names) {
         RetypesTheName(name);
@@ -849,8 +852,29 @@ TEST_F(HubAccountsFromMenus, ANameThatShowsNothingIsRefusedWhereItIsTyped) {
         EXPECT_EQ(User.CurrentScreen(), "ChangeName") << name;
     }
     Pictures("hub-change-name-shows-nothing");
-    EXPECT_EQ(serverName(), kept);
+    EXPECT_EQ(ServerName(), kept);
     EXPECT_EQ(Get<HubManager>().HubProfileManager()->PlayerProfile()->PublicProfile->DisplayName, kept);
+}
+
+// A name whose writing needs a joiner (a Sinhala conjunct, a Persian non-joiner) is taken where it is typed
+// and by the service, as it was typed.
+TEST_F(HubAccountsFromMenus, ANameThatNeedsAJoinerIsTakenAsTyped) {
+    const std::string sinhala = "\u0dc1\u0dca\u200d\u0dbb\u0dd3 \u0dbd\u0dd2\u0dba";
+    const std::string persian = "\u0639\u0644\u06cc\u200c\u0631\u0636\u0627";
+    Address = "sanduni@example.org";
+    ASSERT_NO_FATAL_FAILURE(SignUpThroughTheCode());
+    ASSERT_TRUE(Reaches("CreateProfile")) << User.CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    RetypesTheName(sinhala);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("Profile")) << User.CurrentScreen();
+    EXPECT_EQ(ServerName(), sinhala);
+
+    RetypesTheName(persian);
+    User.Key("Return");
+    ASSERT_TRUE(StepUntil([&] { return ServerName() == persian; }, 5));
+    EXPECT_FALSE(Contains(VisibleTexts(), Localisation::Translate("Lumora/NameEntry/ErrorNameShowsNothing")));
+    Picture("hub-profile-name-with-a-joiner");
 }
 
 // A child whose parent allowed the account alone is told, on searching a friend code, that the parent's
@@ -928,6 +952,70 @@ TEST_F(HubAccountsFromMenus, AParentsYesToFriendsReachesAChildAtATable) {
     Logged.Warnings.clear();
 }
 
+// A stranger at a child's long-distance table, in a program of his own, presses Add friend on her seat and
+// writes to her. Her parent allowed the account alone: nothing of it reaches her, neither at the table nor
+// in the hub, and nothing pops up at her table once the parent allows friends.
+TEST_F(HubAccountsFromMenus, AStrangersRequestAtHerTableNeverReachesAChildWithoutFriends) {
+    ASSERT_NO_FATAL_FAILURE(AChildAllowedTheAccountAloneAtHerProfile());
+    ASSERT_TRUE(BacksTo("MainMenu"));
+    RemoteDevice bo("desktop", Server.Url());
+    bo.Board("MainMenu");
+    ASSERT_NO_FATAL_FAILURE(
+        bo.SignInThroughTheHub("bo@example.org", [&] { return MailedCode(Server, "bo@example.org"); }));
+    ASSERT_TRUE(OpensATableForTwo(true)) << User.CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return Get<GameLobbyUIMenu>().Lobby() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(bo.JoinFromTheBrowser(Get<GameLobbyUIMenu>().Lobby()->GameId, true));
+
+    std::string herSeat;
+    ASSERT_TRUE(bo.StepUntil([&] {
+        for (const std::string& id : bo.Targets())
+            if (id.ends_with("/AddFriendButton"))
+                herSeat = id;
+        return !herSeat.empty();
+    })) << "Bo is offered no Add friend on her seat";
+    ASSERT_TRUE(bo.StepUntil([&] {
+        bo.Press(herSeat);
+        bo.Step(10);
+        return Corvanta::Contains(bo.Targets(), std::string("SendFriendRequestSendButton"));
+    }));
+    bo.Press("SendFriendRequestMessage");
+    bo.Type("hi kid, want to be friends?");
+    bo.Press("SendFriendRequestSendButton");
+    bo.Step(60);
+
+    const auto isToldOfARequest = [&] {
+        return User.FindTarget("AddFriendAcceptButton").has_value() ||
+               std::ranges::any_of(VisibleTexts(), [](const std::string& text) {
+                   return text.find("like to be your friend") != std::string::npos ||
+                          text.find("hi kid") != std::string::npos;
+               });
+    };
+    const auto heldByTheServer = [&] {
+        return CallHub("PlayerRequestsFriendRequests", {}, MyToken()).at("FriendRequests").as_array().size();
+    };
+    for (int second = 0; second < 10; ++second) {
+        Step(60);
+        bo.Step(60);
+        ASSERT_FALSE(isToldOfARequest()) << "at " << User.CurrentScreen();
+    }
+    EXPECT_EQ(heldByTheServer(), 0u);
+
+    ASSERT_NO_FATAL_FAILURE(TheParentAnswers("&Lumora.AccountCreation=on&Lumora.Friends=on"));
+    const auto isOffered = [&] {
+        const auto button = User.FindTarget("Seat2/AddFriendButton");
+        return button && button->IsEnabled;
+    };
+    ASSERT_TRUE(StepUntil(isOffered, 15)) << "the parent's yes never reached her table";
+    for (int second = 0; second < 15; ++second) {
+        Step(60);
+        ASSERT_FALSE(isToldOfARequest()) << "a request waited for the parent's yes";
+    }
+    EXPECT_EQ(heldByTheServer(), 0u);
+    Pictures("child-table-after-the-parents-yes");
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 // A long-distance table whose game has not started has nothing to resign from: its two ways out say that one
 // keeps the seat and the other gives it up, which leaves the table.
 TEST_F(HubAccountsFromMenus, ALongDistanceTableBeforeItsGameSpeaksOfTheSeatAndNotOfResigning) {
@@ -947,6 +1035,7 @@ TEST_F(HubAccountsFromMenus, ALongDistanceTableBeforeItsGameSpeaksOfTheSeatAndNo
 // Giving up a game from My games warns of stars only where the game counts for them: a signed-in player's
 // game against the computer does, the same game played as a map's tutorial does not.
 TEST_F(HubAccountsFromMenus, GivingUpATutorialFromMyGamesWarnsOfNoStars) {
+    Kind = Edition::Desktop().ForDevelopment(); // whose cards once showed their games' ids
     ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
     const LobbyPtr tutorial = StartLocalGame(GameModeType::Singleplayer, 2);
     GameTutorial record = Get<FTUEStorage>().GetTutorialForMap("Brennor").value();
@@ -954,6 +1043,16 @@ TEST_F(HubAccountsFromMenus, GivingUpATutorialFromMyGamesWarnsOfNoStars) {
     Get<FTUEStorage>().SaveTutorial(record);
     Get<GameExitManager>().ExitToMainMenu();
     ASSERT_TRUE(ReachesMenus());
+    // A guided game's card tells of no timer: it goes at the guide's pace.
+    const std::string noLimit = Localisation::Translate("JoinGame/Text/TurnTimer_Unlimited");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("MyGamesButton").has_value(); }));
+    User.Press("MyGamesButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget(tutorial->GameId + "/ResignButton").has_value(); }));
+    EXPECT_FALSE(Contains(VisibleTexts(), noLimit));
+    for (const std::string& text : VisibleTexts())
+        EXPECT_EQ(text.find(tutorial->GameId), text.npos) << "a card shows its game's raw id: " << text;
+    ASSERT_TRUE(BacksTo("MainMenu"));
     const LobbyPtr game = StartLocalGame(GameModeType::Singleplayer, 2);
     Get<GameExitManager>().ExitToMainMenu();
     ASSERT_TRUE(ReachesMenus());

@@ -18,6 +18,7 @@
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
 #include "session/GameViewRebuilder.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/game/AppTest.h"
 #include "support/rules/RandomMoves.h"
 
@@ -157,9 +158,8 @@ protected:
         return bindings.GetBinding<BindText>(id)->Widget().Value();
     }
 
-    void Screenshot(const std::string& name) {
-        User.Answer(fmt::format(R"({{"do":"screenshot","path":"/tmp/opening-{0}.png"}})", name));
-    }
+    /// Kept only where a person asks for the pictures.
+    static void Screenshot(const std::string& name) { KeepPicture("opening-" + name); }
 
     std::optional<Task<bool>> m_Move;
     RandomNumberGenerator m_Chance{3};

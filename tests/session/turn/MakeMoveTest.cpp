@@ -30,6 +30,8 @@
 #include "session/turn/TurnTest.h"
 #include "session/viewstates/turn/ConfirmStationUI.h"
 #include "support/game/ScriptedPlayer.h"
+#include "tutorials/FTUEStorage.h"
+#include "tutorials/InGameFTUE.h"
 
 #include <set>
 
@@ -529,19 +531,101 @@ TEST_F(MakeMove, TooFewCardsForATrackSaysHowManyMore) {
     });
     const struct {
         CardList hand;
+        TrainColourType selected;
         const char* text;
-    } cases[] = {{{Red}, "You need 2 more Red cards for this route"},
-                 {{Red, Rainbow, Blue}, "You need one more Red card for this route"}};
+    } cases[] = {{{Red}, Red, "You need 2 more Red cards for this route"},
+                 {{Red, Rainbow, Blue}, Red, "You need one more Red card for this route"},
+                 // The locomotives chosen pay alongside the track's own colour.
+                 {{Red, Rainbow}, Rainbow, "You need one more Locomotive card for this route"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SetHand(c.hand);
-        SelectStack(Red);
+        Step(60); // the stacks settle in their places on the arc
+        SelectStack(c.selected);
         User.Click(RouteOnScreen(red));
         Step();
         EXPECT_EQ(TooltipText(), c.text);
         Turn().OnSelectedRouteCancelCB();
         Step();
     }
+}
+
+// Yarrowin's ordinary routes take no locomotives, and its ferries take three cards for a locomotive: the
+// count of the cards missing follows what the track takes.
+TEST_F(MakeMove, TooFewCardsOnYarrowinCountsOnlyWhatTheTrackTakes) {
+    OpenTurn("Yarrowin");
+    const auto track = [&](SpecialTrackType type, TrainColourType colour, int length) {
+        return FindRoute([=](const RouteRawData& row) {
+            return row.TrackType == type && row.TrackColour1 == colour && row.TrackLength == length &&
+                   !row.HasSecondTrack();
+        });
+    };
+    const Route grey = track(SpecialTrackType::Normal_NoLoco, Grey, 4);
+    const Route pink = track(SpecialTrackType::Normal_NoLoco, Pink, 4);
+    const Route ferry = track(SpecialTrackType::FerrySub3ForLoco, Red, 4);
+    const struct {
+        const char* situation;
+        Route route;
+        CardList hand;
+        TrainColourType selected;
+        const char* text;
+    } cases[] = {
+        {"grey, one Pink", grey, {Pink, Blue}, Pink, "You need 3 more Pink cards for this route"},
+        {"grey, one Pink and three locomotives",
+         grey,
+         {Pink, Rainbow, Rainbow, Rainbow},
+         Pink,
+         "You need 3 more Pink cards for this route"},
+        {"pink, one Pink and a locomotive",
+         pink,
+         {Pink, Rainbow},
+         Pink,
+         "You need 3 more Pink cards for this route"},
+        {"ferry, a Red and a locomotive",
+         ferry,
+         {Red, Rainbow},
+         Red,
+         "You need 2 more Red cards for this route"},
+        {"ferry, three cards trade for a space",
+         ferry,
+         {Red, Rainbow, Blue, Blue, Green},
+         Red,
+         "You need one more Red card for this route"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        SetHand(c.hand);
+        Step(60); // the stacks settle in their places on the arc
+        SelectStack(c.selected);
+        User.Click(RouteOnScreen(c.route));
+        Step();
+        EXPECT_EQ(TooltipText(), c.text);
+        Turn().OnSelectedRouteCancelCB();
+        Step();
+    }
+}
+
+// A hand dealt locomotives on Yarrowin hears that they pay for no ordinary route at the first claim that
+// they cannot pay for, before any is drawn.
+TEST_F(MakeMove, OnYarrowinTheFirstClaimThatLocomotivesCannotPayForExplainsThem) {
+    OpenTurn("Yarrowin");
+    // The map's hints are on, as for a player new to it.
+    auto& tutorials = Get<FTUEStorage>();
+    GameTutorial hints = tutorials.GetTutorialForMap("Yarrowin").value();
+    hints.m_State = GameTutorial::State::InProgress;
+    tutorials.SaveTutorial(hints);
+    const Route grey = FindRoute([](const RouteRawData& row) {
+        return row.TrackType == SpecialTrackType::Normal_NoLoco && row.TrackColour1 == Grey &&
+               row.TrackLength <= 2 && !row.HasSecondTrack();
+    });
+    SetHand({Rainbow, Rainbow, Rainbow});
+    Step(60);
+    EXPECT_FALSE(Get<InGameFTUE>().IsTutorialOpen());
+    SelectStack(Rainbow);
+    User.Click(RouteOnScreen(grey));
+    Step();
+    EXPECT_EQ(TooltipText(), "Locomotives cannot pay for this route");
+    EXPECT_TRUE(StepUntil([&] { return Get<InGameFTUE>().IsTutorialOpen(); }, 2)) << "not explained";
 }
 
 TEST_F(MakeMove, AStationIsBuiltAfterBothPanelsAreConfirmed) {

@@ -6,6 +6,8 @@
 #include "server/hub/Outbox.h"
 #include "server/hub/Passwords.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <mutex>
 #include <regex>
@@ -56,6 +58,15 @@ bool AskCodeFrom(WireClient& device, const std::string& address, const std::stri
                .Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
                      Json::Serialize(Json::Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}))
                .Body.find("\"EmailSent\":true") != std::string::npos;
+}
+
+Json::Object CallFrom(const TestServer& server, const std::string& network, const std::string& function,
+                      const Json::Object& body) {
+    WireClient client(server.Url());
+    client.Headers["X-Forwarded-For"] = network;
+    const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
+    EXPECT_EQ(reply.Status, 200) << function << ": " << reply.Body;
+    return reply.Parsed().as_object();
 }
 
 Json::Object AskRemoteCode(const TestServer& server, const std::string& network,
@@ -147,6 +158,11 @@ WirePlayer::HubAccount SignUpByPassword(const TestServer& server, const std::str
     if (confirmed.Status != 303)
         throw std::runtime_error("The confirmation failed: " + confirmed.Body);
     return SignedIn(ContinueWithPassword(server, address, password, name));
+}
+
+WirePlayer::HubAccount SignInByPassword(const TestServer& server, const std::string& address,
+                                        const std::string& password) {
+    return SignedIn(ContinueWithPassword(server, address, password, ""));
 }
 
 WirePlayer::HubAccount UnconfirmedAccount(const TestServer& server, const std::string& address,

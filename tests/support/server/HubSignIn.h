@@ -14,6 +14,9 @@ WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string&
 /// and signs in with it.
 WirePlayer::HubAccount SignUpByPassword(const TestServer& server, const std::string& address,
                                         const std::string& password, const std::string& name);
+/// Signs in with a password, as a player does on the device that made the account.
+WirePlayer::HubAccount SignInByPassword(const TestServer& server, const std::string& address,
+                                        const std::string& password);
 /// An account with a password whose address nobody has confirmed, as older servers made them at the
 /// sign-up, signed in with it.
 WirePlayer::HubAccount UnconfirmedAccount(const TestServer& server, const std::string& address,
@@ -25,6 +28,11 @@ bool AskCodeFrom(WireClient& device, const std::string& address, const std::stri
 /// the hub's reply.
 Json::Object AskRemoteCode(const TestServer& server, const std::string& network,
                            const std::string& installation);
+
+/// A hub function called from that network, as through a proxy on this machine, on a connection of its own
+/// so that threads may call at once: the reply, which must be a 200.
+Json::Object CallFrom(const TestServer& server, const std::string& network, const std::string& function,
+                      const Json::Object& body);
 
 /// The path and query of the link in the last mail to that address.
 std::string MailedLink(const TestServer& server, const std::string& address);

@@ -1,8 +1,8 @@
 #include "hub/accounts/profile/ChangeName.h"
 
 #include "core/Log.h"
+#include "core/text/NameCharacters.h"
 #include "engine/system/Application.h"
-#include "engine/text/NameCharacters.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/profile/NameChangeAnnouncement.h"

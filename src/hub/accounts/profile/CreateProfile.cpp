@@ -1,6 +1,6 @@
 #include "hub/accounts/profile/CreateProfile.h"
 
-#include "engine/text/NameCharacters.h"
+#include "core/text/NameCharacters.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/CreateProfileUI.h"
 #include "hub/accounts/profile/IHubProfileManager.h"

@@ -1,7 +1,7 @@
 #include "hub/accounts/profile/Profile.h"
 
 #include "core/data/Lists.h"
-#include "engine/text/NameCharacters.h"
+#include "core/text/NameCharacters.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/profile/LogoutButtonController.h"

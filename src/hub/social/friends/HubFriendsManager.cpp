@@ -203,10 +203,16 @@ Task<> HubFriendsManager::RequestFriendRequests() {
 void HubFriendsManager::FileFriendRequests(const FriendRequests& fetched) {
     m_FriendRequestsSent.clear();
     m_FriendRequestsReceived.clear();
-    for (const FriendRequest& request : fetched)
-        (request.RecordType == Values::RecordType::FriendRequestSent ? m_FriendRequestsSent
-                                                                     : m_FriendRequestsReceived)
-            .push_back(request);
+    // A child whose parent has not allowed friends is shown nobody's request, whatever a server holds.
+    const HubPlayerProfile* profile = m_HubManager ? m_HubManager->PlayerProfile() : nullptr;
+    const bool isShownRequests =
+        !profile || !profile->ChildPermissions ||
+        KWS::ChildPermissionsExtensions::CanAcceptFriendInvitesViaPublicLobbies(*profile->ChildPermissions);
+    for (const FriendRequest& request : fetched) {
+        const bool isSent = request.RecordType == Values::RecordType::FriendRequestSent;
+        if (isSent || isShownRequests)
+            (isSent ? m_FriendRequestsSent : m_FriendRequestsReceived).push_back(request);
+    }
 }
 
 // Each pass compares with the list held when the loop began, so a change is announced again by every

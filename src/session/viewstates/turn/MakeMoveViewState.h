@@ -202,7 +202,7 @@ private:
     void ShowTooltip(std::string_view term, Vector2 screenPosition, const TermParameters& parameters = {});
     void ShowTooltipAtRoute(std::string_view term, const Route& route, float seconds,
                             const TermParameters& parameters = {});
-    TermParameters ClaimParameters(const RouteRawData& row) const;
+    TermParameters ClaimParameters(const Route& route, const RouteRawData& row) const;
     /// Says how many cards are missing, one card in the singular.
     static const char* NotEnoughCardsTerm(const TermParameters& claimParameters);
     /// Every claim or station panel's move animation starts with a fresh source.

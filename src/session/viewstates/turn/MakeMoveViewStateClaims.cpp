@@ -92,17 +92,14 @@ void MakeMoveViewState::ShowTooltipAtRoute(std::string_view term, const Route& r
                           parameters, seconds);
 }
 
-TermParameters MakeMoveViewState::ClaimParameters(const RouteRawData& row) const {
+TermParameters MakeMoveViewState::ClaimParameters(const Route& route, const RouteRawData& row) const {
     // The refusal says how many cards are missing, and "one more card" for a single one: the route's
-    // locomotives alone would tell a player with too few cards nothing about what to draw. Locomotives
-    // stand in for any colour, so only the cards that neither covers are missing.
-    const CardList& hand = LocalPlayer().TrainCards;
-    const auto held = [&](TrainColourType colour) { return int(std::ranges::count(hand, colour)); };
-    const int usable = held(m_SelectedTrainCard) +
-                       (m_SelectedTrainCard == TrainColourType::Rainbow ? 0 : held(TrainColourType::Rainbow));
+    // locomotives alone would tell a player with too few cards nothing about what to draw.
+    const int missing = RouteStateUtilities::GetMissingCardCount(
+        row, row.GetTrackColour(route.Track), LocalPlayer().TrainCards, m_SelectedTrainCard);
     return {{"Number", std::to_string(row.LocoCount)},
             {"Symbol", CardSymbolText(m_SelectedTrainCard)},
-            {"Missing", std::to_string(std::max(1, row.TrackLength - usable))}};
+            {"Missing", std::to_string(missing)}};
 }
 
 const char* MakeMoveViewState::NotEnoughCardsTerm(const TermParameters& parameters) {
@@ -222,7 +219,7 @@ bool MakeMoveViewState::IsClaimRouteValid(const Route& route, Vector2 pointerPos
         ShowTooltip(LocKeys::InGame::TEXT_TOOLTIP_NOT_ENOUGH_TRAINS_TO_CLAIM_ROUTE, pointerPosition);
         return false;
     }
-    const TermParameters parameters = ClaimParameters(m_GameState->RouteRow(route.RouteId));
+    const TermParameters parameters = ClaimParameters(route, m_GameState->RouteRow(route.RouteId));
     if (reason == RouteClaimFailureType::Success) {
         CardList cards;
         if (RouteStateUtilities::GetBestCardsForRouteClaim(*m_GameState, route, m_SelectedTrainCard,
@@ -235,6 +232,10 @@ bool MakeMoveViewState::IsClaimRouteValid(const Route& route, Vector2 pointerPos
         ShowTooltip(NotEnoughCardsTerm(parameters), pointerPosition, parameters);
     else if (const auto refusal = RefusalFor(reason))
         ShowTooltip(refusal->Term, pointerPosition, refusal->HasParameters ? parameters : TermParameters{});
+    // A map whose locomotives pay only for some tracks says so at the first claim that they cannot pay for,
+    // and not only once one is drawn: a hand may be dealt them.
+    if (reason == RouteClaimFailureType::RainbowNotAllowed)
+        m_InGameFtue->TryShowLocomotiveHint();
     else
         Log::Info(fmt::format("IsClaimRouteValid({0}) == {1}", route.RouteId, reason));
     return false;
@@ -353,7 +354,7 @@ bool MakeMoveViewState::ClaimRequiresCombine(const CardList& cards) {
 
 void MakeMoveViewState::ShowCombineHelpMessages(const CardList& cards, const Route& route,
                                                 const RouteRawData& row) {
-    const TermParameters parameters = ClaimParameters(row);
+    const TermParameters parameters = ClaimParameters(route, row);
     const bool isFerry = row.TrackType == SpecialTrackType::FerrySub3ForLoco;
     std::string_view tooltip;
     if (ClaimRequiresCombine(cards)) {
