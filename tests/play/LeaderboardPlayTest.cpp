@@ -270,6 +270,33 @@ TEST_F(LeaderboardPlayTest, OnAControllerTheStarsHelpTakesTheSelectionAndGivesIt
     Logged.Warnings.clear();
 }
 
+// The dot on the stars help calls attention to it until it has been read, then no more, on later visits too.
+TEST_F(LeaderboardPlayTest, TheStarsHelpsDotGoesOnceTheHelpIsRead) {
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    const auto dot = [&] {
+        return Scenes::Loaded()
+            .back()
+            .SceneContainer()
+            .Resolve<UITools::BindingManager>(FrontEndViewStateType::LeaderboardScreen)
+            .GetObject("LearnAboutStarsNotificationIcon")
+            .IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(5);
+    EXPECT_TRUE(dot()) << "a help not yet read";
+    User.Press("ButtonLearnAboutStars");
+    Step(5);
+    User.Press("LearnAboutStarsCloseButton");
+    Step(5);
+    EXPECT_FALSE(dot());
+    ASSERT_TRUE(BacksTo("MainMenu"));
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(5);
+    EXPECT_FALSE(dot()) << "the help once read is read";
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 // On a gamepad the right stick scrolls the statistics at half the page a second, not while it only drifts
 // near the middle, and never past either end. The stars help's marker follows the device in use.
 TEST_F(LeaderboardPlayTest, OnAControllerTheRightStickScrollsTheStatisticsAndThePromptsFollowTheDevice) {

@@ -619,6 +619,55 @@ TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAn
                 Shows(fmt::format("{0}", ranking.Change().ScoreChange)))
         << "the stars of the game";
     Picture("friends-table-ranking");
+
+    // Both leave through their rankings. The game is over for both: neither's games keep it as a turn to
+    // take, with a Continue that would play its ending again.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (User.FindTarget("MainMenuButton"))
+                return true;
+            if (User.FindTarget("ContinueButton"))
+                User.Press("ContinueButton");
+            return false;
+        },
+        60));
+    User.Press("MainMenuButton");
+    ASSERT_TRUE(Reaches("MainMenu")) << User.CurrentScreen();
+    ASSERT_TRUE(bo.StepUntil([&] { return Corvanta::Contains(bo.Targets(), "ContinueToRankingButton"); }));
+    bo.Press("ContinueToRankingButton");
+    ASSERT_TRUE(bo.StepUntil([&] {
+        const std::vector<std::string> targets = bo.Targets();
+        if (bo.Screen() == "MainMenu")
+            return true;
+        for (const char* button : {"MainMenuButton", "ContinueButton"})
+            if (Corvanta::Contains(targets, button)) {
+                bo.Press(button);
+                break;
+            }
+        return false;
+    })) << bo.Screen()
+        << ": " << testing::PrintToString(bo.Targets());
+    // The menus look at the games again; a game kept would show in My games, the button's count its turn.
+    Step(60 * 12);
+    bo.Step(60 * 12);
+    auto closed = lobbies.GetOnlineLobbyDataAsync(gameId);
+    ASSERT_TRUE(StepUntil([&] { return closed.IsDone(); }));
+    ASSERT_TRUE(closed.IsSucceeded() && closed.Result());
+    EXPECT_EQ(closed.Result()->LobbyState, LobbyState::GameFinished) << Json::Write(*closed.Result());
+    const auto isTheGame = [&](const std::string& id) { return id.starts_with(gameId + "/"); };
+    if (User.FindTarget("MyGamesButton")) {
+        User.Press("MyGamesButton");
+        ASSERT_TRUE(Reaches("MyGamesMenu"));
+        Step(60 * 3);
+        EXPECT_FALSE(std::ranges::any_of(FindTargets(), [&](const Target& t) { return isTheGame(t.Id); }))
+            << "Ann's games keep the finished game";
+    }
+    if (Corvanta::Contains(bo.Targets(), "MyGamesButton")) {
+        ASSERT_TRUE(bo.Opens("MyGamesButton", "MyGamesMenu"));
+        bo.Step(60 * 3);
+        EXPECT_FALSE(std::ranges::any_of(bo.Targets(), isTheGame)) << "Bo's games keep the finished game";
+    }
+    Picture("friends-table-finished-my-games");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

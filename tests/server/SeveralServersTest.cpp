@@ -522,12 +522,17 @@ TEST_F(ThreeServers, EveryServerBoundsALobbysRecordsAndWaitsForTheOwnersCreation
     EXPECT_EQ(bobElsewhere.Call("LeavesGameAndReplaceWithAi", handOver).Status, 200);
 }
 
-// Nobody is away from a game that its moves have ended, on any server: a hand-over then is refused by each.
+// Nobody is away from a game that its moves have ended, on any server: another's hand-over then is refused by
+// each, and a player's own resignation is answered with the seats as they played.
 TEST_F(ThreeServers, EveryServerRefusesAHandOverOnceTheMovesHaveEndedTheGame) {
     Table.PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
+    const Json::Value seats = Host.Lobby("RequestsLobby", {{"GameId", Table.Id()}}).at("UserData");
     for (int server = 0; server < 3; ++server) {
-        WirePlayer host(Servers[server].Url(), "host");
+        WirePlayer host(Servers[server].Url(), "host"), bob(Servers[server].Url(), "bob");
         EXPECT_EQ(host.Call("LeavesGameAndReplaceWithAi", BobsSeatToTheComputer(3, 2)).Status, 400) << server;
+        const WireReply resigned = bob.Call("LeavesGameAndReplaceWithAi", BobsSeatToTheComputer(3, 2));
+        EXPECT_EQ(resigned.Status, 200) << server << ": his own resignation, as the game ended";
+        EXPECT_EQ(resigned.Parsed().at("LobbyInfo").at("UserData"), seats) << server;
     }
     EXPECT_EQ(Ann.Lobby("FinishesGame", {{"GameId", Table.Id()}}).at("LobbyState"), 2);
 }
@@ -934,6 +939,29 @@ TEST_F(ThreeServersHub, AResultSentToSeveralServersCountsOnceAndEveryServersBoar
 
 // What a lobby's members may not write, and a result that its game's moves do not give, are refused by every
 // server, whichever servers took the lobby's and the game's writes before: nothing is stored, nobody is told.
+// A member who pads every move of his and makes another's turn starts in his place stops nobody, whichever
+// servers take the moves: the game is played to its end, finished on a third server, and its result counts.
+TEST_F(ThreeServersHub, AMemberWhoPadsHisMovesAndForcesAnothersStopsNobodyOnAnyServer) {
+    const auto ann = SignIn("ann", 0, 0), bo = SignIn("bo", 1, 1), cy = SignIn("cy", 2, 2);
+    WirePlayer owner(Servers[0].Url(), ann), other(Servers[1].Url(), bo), cheat(Servers[2].Url(), cy);
+    WireGame table({&owner, &other, &cheat}, {.Speed = GameSpeed::Relaxed});
+    const int end = PlayWithAMemberWhoPadsAndForces(table, cheat, other);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(table.StoredCount(owner), end);
+    WirePlayer(Servers[2].Url(), bo).Lobby("FinishesGame", {{"GameId", table.Id()}});
+    Json::Array seats;
+    for (const auto& [seat, tally] : table.State().FinalScores)
+        seats.push_back(Json::Object{{"BotRanking", 1},
+                                     {"VellowayId", (seat == PlayerIdType::Player1   ? ann
+                                                     : seat == PlayerIdType::Player2 ? bo
+                                                                                     : cy)
+                                                        .Id},
+                                     {"Score", tally.GetPointTotal()}});
+    const Json::Object result{
+        {"GameId", table.Id()}, {"GameMode", 2}, {"Scores", seats}, {"LeaderboardResultLimit", 10}};
+    EXPECT_EQ(Call(1, "/leaderboards/SubmitScoreQVTV2", result, bo.Token).at("Status"), "OK");
+}
+
 TEST_F(ThreeServersHub, EveryServerRefusesTheLobbysForbiddenWritesAndResultsTheMovesDoNotGive) {
     const WirePlayer::HubAccount accounts[] = {SignIn("ann", 0, 0), SignIn("bo", 1, 1), SignIn("cy", 2, 2)};
     const WirePlayer::HubAccount& ann = accounts[0];

@@ -2,6 +2,7 @@
 
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/Commands.h"
+#include "server/MovesAsRead.h"
 #include "server/multiplayer/Referee.h"
 #include "server/storage/Database.h"
 #include "server/storage/StoredJson.h"
@@ -109,6 +110,50 @@ inline void ExpectTheVictoryScreenShownOnceFromTheReserve(std::vector<WirePlayer
     EXPECT_EQ(shown.Status, 200) << shown.Body;
     EXPECT_EQ(game.Send(screen, next + 1, victory).Outcome(), "ConflictingGameEventId") << "shown again";
     EXPECT_EQ(game.StoredCount(screen), next + 1);
+}
+
+/// Sends every move of `game` to its end, as its honest players make it, but for `cheat`'s: each of his own
+/// moves goes padded with what the rules do not read (a claim's souvenir city besides), and he makes
+/// `away`'s turn start in `away`'s place whenever he may, first too early, then, a few times, once the
+/// server's clock has passed its limit. Every move must be taken. Gives the number of moves.
+inline int PlayWithAMemberWhoPadsAndForces(WireGame& game, WirePlayer& cheat, WirePlayer& away) {
+    constexpr size_t kLong = 60'000;
+    constexpr int kForcedStarts = 5;
+    const int end = game.Prepare([](const GameState& state) { return state.IsGameOver; });
+    int forced = 0;
+    for (int move = 0; move < end; ++move) {
+        const WireGame::Move& played = game.At(move);
+        const auto command = CommandJson::Read(played.Data);
+        if (played.Sender == &cheat) {
+            std::string padded = Padded(played.Data, kLong);
+            if (auto* claim = dynamic_cast<ClaimRouteCommand*>(command.get())) {
+                claim->m_ChosenNode = std::string(kLong, 'c');
+                padded = CommandJson::Write(*claim);
+            }
+            const WireReply reply = game.Send(cheat, move, padded);
+            EXPECT_EQ(reply.Status, 200) << "his own move " << move << ": " << reply.Body;
+            if (reply.Status != 200)
+                return move;
+            continue;
+        }
+        if (auto* start = dynamic_cast<TurnStartCommand*>(command.get()); start && played.Sender == &away) {
+            start->m_ForcedMove = true;
+            const std::string data = CommandJson::Write(*start);
+            EXPECT_EQ(game.Send(cheat, move, data, true).Outcome(), "ConflictingGameEventId") << "too early";
+            if (forced < kForcedStarts) {
+                Clock::Advance(TimeSpan::FromMinutes(1));
+                EXPECT_EQ(game.Send(cheat, move, data, true).Status, 200) << "overdue, move " << move;
+                ++forced;
+                continue;
+            }
+        }
+        const WireReply reply = game.Send(move);
+        EXPECT_EQ(reply.Status, 200) << "move " << move << ": " << reply.Body;
+        if (reply.Status != 200)
+            return move;
+    }
+    EXPECT_EQ(forced, kForcedStarts);
+    return end;
 }
 
 } // namespace Corvanta

@@ -358,9 +358,14 @@ LobbyInfo Lobbies::Replace(const Caller& caller, const PlayerLeavesGameAndReplac
 
     RequireSameSeat(lobby, args.UserId, args.AiUserData);
     // The results count a seat handed over as its player's resignation, and nobody is away from a game that
-    // is over: its seats stay as they played it to its end.
-    if (!lobby.IsWaiting() && m_IsOver(args.GameId))
+    // is over: its seats stay as they played it to its end. A player's own resignation that crossed the last
+    // move is answered with the lobby as it stands, as a leave after the end is: there is nothing left to
+    // resign from.
+    if (!lobby.IsWaiting() && m_IsOver(args.GameId)) {
+        if (args.UserId == caller.UserId)
+            return m_Channel.ViewOf(lobby);
         throw PlexorException("The game's moves have ended it: its seats stay as they played it");
+    }
     // The owner's device creates the game at once; handed over by another before the others' turns of the
     // round robin, her creation would find her gone, and his own would make the game with his seed.
     if (args.UserId != caller.UserId && lobby.StartedAt && lobby.StartedAs &&
