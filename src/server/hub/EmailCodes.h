@@ -2,6 +2,7 @@
 
 #include "server/storage/Database.h"
 
+#include <functional>
 #include <optional>
 
 namespace Corvanta::Server {
@@ -18,7 +19,9 @@ public:
     static constexpr int kWrongTries = 5, kWrongTriesInAll = 50;
     static constexpr int kRequestsPerNetwork = 5, kRequestsInAll = 20;
 
-    explicit EmailCodes(Database& database);
+    /// A keyed hash (`Outbox::Signed`) names the networks that have signed in, so that a copy of the
+    /// database alone does not tell which networks those were; without one, a plain hash does.
+    explicit EmailCodes(Database& database, std::function<std::string(std::string_view)> keyedHash = {});
 
     /// Where a request comes from, as the address's limits count it: the device, if it has signed in to the
     /// address before; else the network, as a place of the address's own if the address has signed in from
@@ -48,7 +51,10 @@ public:
     void Sweep();
 
 private:
+    std::string NetworkHash(const std::string& network) const;
+
     Database& m_Database;
+    std::function<std::string(std::string_view)> m_KeyedHash;
 };
 
 } // namespace Corvanta::Server
