@@ -287,7 +287,10 @@ Task<> GameOverViewState::ExitGame(bool rematch) {
         const std::string gameId = CurrentGameId();
         const LobbyPtr cached = m_LobbyManager->GetCachedLobbyData(gameId);
         const LobbyData& known = cached ? *cached : lobby;
-        if (Count(known.UserData) - known.AiCount() != 1) {
+        // A game that its moves have ended is over for everybody: any of its players closes it, and it leaves
+        // every player's games. Its seats stay as they played it, so handing one to the computer would be
+        // refused, and the game would wait in each list as a turn to take.
+        if (!m_GameState->IsGameOver && Count(known.UserData) - known.AiCount() != 1) {
             m_LobbyManager->CancelAllRequests();
             m_OnlineGameEventAdapter->CancelAllRequests();
             try {

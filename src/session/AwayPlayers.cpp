@@ -7,6 +7,7 @@
 #include "hud/HudView.h"
 #include "hud/overlays/AwayNoticeView.h"
 #include "hud/popups/MessagePopupInGame.h"
+#include "hud/popups/ToastManager.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
@@ -14,6 +15,7 @@
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameManager.h"
 #include "session/IGameExit.h"
+#include "session/timers/TurnTimerManager.h"
 
 namespace Corvanta {
 namespace {
@@ -26,7 +28,7 @@ constexpr TimeSpan kLobbyLook = TimeSpan::FromSeconds(1);
 void AwayPlayers::Construct(GameManager& gameManager, GameState& state, LocalPlayerManager& localPlayer,
                             AwayNoticeView& view, ILobbyManager& lobbyManager,
                             ICurrentLobbyProvider& currentLobby, IGameExit& exit, HudView& hud,
-                            MessagePopupInGame& popup) {
+                            MessagePopupInGame& popup, TurnTimerManager& timers, ToastManager& toasts) {
     m_GameManager = &gameManager;
     m_State = &state;
     m_LocalPlayer = &localPlayer;
@@ -36,6 +38,8 @@ void AwayPlayers::Construct(GameManager& gameManager, GameState& state, LocalPla
     m_Exit = &exit;
     m_Hud = &hud;
     m_Popup = &popup;
+    m_Timers = &timers;
+    m_Toasts = &toasts;
     gameManager.OnPresenceChanged.Add(this, &AwayPlayers::OnPresenceChanged);
     gameManager.OnSeatHandedOver.Add(this, &AwayPlayers::TellOfTheLostSeat);
     view.OnComputerPlaysPressed.Add(this, &AwayPlayers::HandToTheComputer);
@@ -92,10 +96,14 @@ Task<> AwayPlayers::FollowTheLobby() {
 void AwayPlayers::TellOfTheLostSeat() {
     m_Away.clear();
     m_View->Show({}, false);
+    // The seat's time is the computer's now: a clock left running would end a turn that is not his, and the
+    // prompt of that turn would ask him to play it.
+    m_Timers->StopForGood();
+    m_Toasts->ForceClose();
     m_Popup->Show()
         .WithTitle(LocKeys::PopUps::TEXT_SEAT_HANDED_OVER_TITLE)
-        .WithBodyText(LocKeys::PopUps::TEXT_SEAT_HANDED_OVER_BODY)
-        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK)
+        .WithBodyText(LocKeys::PopUps::TEXT_SEAT_HANDED_OVER_AT_THE_TABLE)
+        .WithConfirmButtonLabel(LocKeys::EndGame::BUTTON_MAIN_MENU)
         .WithConfirmButton([this] { m_Exit->ExitToMainMenu(); });
 }
 

@@ -29,6 +29,7 @@
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/IGameExit.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/game/AppTest.h"
 #include "support/rules/RandomMoves.h"
 #include "ui/input/prompts/CorvantaInputIndicator.h"
@@ -301,10 +302,14 @@ TEST_F(HudTest, TheOrderIsRevealedRowByRowUnlessSkipped) {
     Step(40);
     EXPECT_TRUE(isRevealed("1"));
     EXPECT_FALSE(isRevealed("2"));
-    // The empty seats' rows are kept out of sight, and the board ends under the last seat's row.
+    // The empty seats' rows show blank plates from the first, and the board ends under the last row.
     auto& rows = view.UI().GetCollectionBinding("DeparturesCollection");
-    EXPECT_FALSE(rows.GetChild("4").Object().IsActive());
-    const Rect last = rows.GetChild("3").Object().ScreenRect();
+    for (const char* empty : {"4", "5"}) {
+        EXPECT_TRUE(rows.GetChild(empty).Object().IsActiveInHierarchy()) << empty;
+        EXPECT_TRUE(rows.GetChild(empty).GetObject("Placeholder").IsActiveInHierarchy()) << empty;
+    }
+    KeepPicture("player-order-placeholders");
+    const Rect last = rows.GetChild("5").Object().ScreenRect();
     const Rect skip = view.UI().GetObject("SkipButton").ScreenRect();
     EXPECT_LT(std::abs(skip.Centre().y - last.Centre().y), 2 * last.Size().y);
     User.Press("SkipButton");

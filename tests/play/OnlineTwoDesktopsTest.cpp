@@ -8,6 +8,7 @@
 #include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
+#include "frontend/maps/SelectMapMenu.h"
 #include "hud/overlays/AwayNoticeView.h"
 #include "hud/players/TurnTimerView.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
@@ -454,7 +455,8 @@ TEST_F(OnlineTwoHouseholdsTest, WhenBosServerDiesAndTheComputerTakesHisSeatHisPr
     ASSERT_TRUE(bo.StepUntil([&] { return Corvanta::Contains(bo.Texts(), handedOver); }, 60 * 60))
         << "Bo is at " << bo.Screen() << " with no word of his seat, shown "
         << testing::PrintToString(bo.Texts()) << ": " << bo.LastLogLines(60);
-    EXPECT_TRUE(Corvanta::Contains(bo.Texts(), Localisation::Translate("PopUps/Text/SeatHandedOver_Body")));
+    const std::string whatHeMayDo = Localisation::Translate("PopUps/Text/SeatHandedOver_AtTheTable");
+    EXPECT_TRUE(Corvanta::Contains(bo.Texts(), whatHeMayDo));
     EXPECT_NE(bo.Screen(), "MainMenu") << "told only once back at the menus";
     // Nothing of the game is left to press: its menu would offer to resign a seat that is not his.
     std::vector<std::string> pressable = bo.Targets();
@@ -464,15 +466,27 @@ TEST_F(OnlineTwoHouseholdsTest, WhenBosServerDiesAndTheComputerTakesHisSeatHisPr
         bo.Ask(
             {{"do", "screenshot"}, {"path", fmt::format("{0}/seat-handed-over-on-the-board.png", folder)}});
 
-    // Told, it asks no more for the game's moves.
+    // Told, it asks no more for the game's moves, and plays nothing for the seat: the turn that his board
+    // showed when his server died runs out, and nothing comes of it. He stays where he was told, until he
+    // chooses to go.
     bo.Ask({{"do", "log"}});
-    bo.Step(60 * 10);
-    int asked = 0;
-    const Json::Value logged = bo.Ask({{"do", "log"}});
-    for (const Json::Value& line : logged.at("lines").as_array())
-        asked += std::string_view(line.at("text").as_string()).find("RequestsGameEvents") !=
-                 std::string_view::npos;
+    const std::string cannotOpen = Localisation::Translate("PopUps/Text/InvalidGame_Title");
+    int asked = 0, sent = 0;
+    for (int second = 0; second < 4 * 60; second += 10) {
+        bo.Step(60 * 10);
+        const Json::Value logged = bo.Ask({{"do", "log"}});
+        for (const Json::Value& line : logged.at("lines").as_array()) {
+            const std::string_view text = line.at("text").as_string();
+            asked += text.find("RequestsGameEvents") != text.npos;
+            sent += text.starts_with("OUT");
+        }
+        const std::vector<std::string> texts = bo.Texts();
+        ASSERT_TRUE(Corvanta::Contains(texts, whatHeMayDo) && !Corvanta::Contains(texts, cannotOpen))
+            << "after " << second << " s Bo is at " << bo.Screen() << ", shown "
+            << testing::PrintToString(texts) << ": " << bo.LastLogLines(40);
+    }
     EXPECT_EQ(asked, 0) << bo.LastLogLines();
+    EXPECT_EQ(sent, 0) << bo.LastLogLines();
 
     bo.Press("ConfirmButton");
     ASSERT_TRUE(bo.Reaches("MainMenu")) << bo.Screen() << ": " << testing::PrintToString(bo.Texts());
@@ -503,6 +517,8 @@ TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAn
         [&] { return User.CurrentScreen() == "GameLobbyUIMenu" && Get<GameLobbyUIMenu>().Lobby(); }));
     const std::string code = Get<GameLobbyUIMenu>().Lobby()->LobbyRoomCode;
     const std::string gameId = Get<GameLobbyUIMenu>().Lobby()->GameId;
+    // The table shows from the first the map and the timer that it opens with.
+    EXPECT_TRUE(StepUntil([&] { return Shows("Kettrim") && Shows("Steady turns"); }, 5));
 
     ASSERT_TRUE(bo.Opens("PlayButton", "PlayMenu"));
     ASSERT_TRUE(bo.Opens("OnlineButton", "MultiplayerCreateOrJoinMenu"));
@@ -525,6 +541,13 @@ TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAn
     })) << Json::Write(*Get<GameLobbyUIMenu>().Lobby());
     User.Press("ConfirmButton");
     ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "SelectMapMenu"; }));
+    EXPECT_EQ(Get<SelectMapMenu>().SelectedGameSpeed(), GameSpeed::Normal) << "the table's own timer";
+    // Ann chooses no time limit for her friends.
+    User.Press("ShowOptions");
+    Step(10);
+    User.Press("2/OptionSelectBtn");
+    Step(10);
+    EXPECT_EQ(Get<SelectMapMenu>().SelectedGameSpeed(), GameSpeed::Unlimited);
     User.Press("1/CellButton");
     Step(30);
     User.Press("ConfirmButton");
@@ -596,6 +619,55 @@ TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAn
                 Shows(fmt::format("{0}", ranking.Change().ScoreChange)))
         << "the stars of the game";
     Picture("friends-table-ranking");
+
+    // Both leave through their rankings. The game is over for both: neither's games keep it as a turn to
+    // take, with a Continue that would play its ending again.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (User.FindTarget("MainMenuButton"))
+                return true;
+            if (User.FindTarget("ContinueButton"))
+                User.Press("ContinueButton");
+            return false;
+        },
+        60));
+    User.Press("MainMenuButton");
+    ASSERT_TRUE(Reaches("MainMenu")) << User.CurrentScreen();
+    ASSERT_TRUE(bo.StepUntil([&] { return Corvanta::Contains(bo.Targets(), "ContinueToRankingButton"); }));
+    bo.Press("ContinueToRankingButton");
+    ASSERT_TRUE(bo.StepUntil([&] {
+        const std::vector<std::string> targets = bo.Targets();
+        if (bo.Screen() == "MainMenu")
+            return true;
+        for (const char* button : {"MainMenuButton", "ContinueButton"})
+            if (Corvanta::Contains(targets, button)) {
+                bo.Press(button);
+                break;
+            }
+        return false;
+    })) << bo.Screen()
+        << ": " << testing::PrintToString(bo.Targets());
+    // The menus look at the games again; a game kept would show in My games, the button's count its turn.
+    Step(60 * 12);
+    bo.Step(60 * 12);
+    auto closed = lobbies.GetOnlineLobbyDataAsync(gameId);
+    ASSERT_TRUE(StepUntil([&] { return closed.IsDone(); }));
+    ASSERT_TRUE(closed.IsSucceeded() && closed.Result());
+    EXPECT_EQ(closed.Result()->LobbyState, LobbyState::GameFinished) << Json::Write(*closed.Result());
+    const auto isTheGame = [&](const std::string& id) { return id.starts_with(gameId + "/"); };
+    if (User.FindTarget("MyGamesButton")) {
+        User.Press("MyGamesButton");
+        ASSERT_TRUE(Reaches("MyGamesMenu"));
+        Step(60 * 3);
+        EXPECT_FALSE(std::ranges::any_of(FindTargets(), [&](const Target& t) { return isTheGame(t.Id); }))
+            << "Ann's games keep the finished game";
+    }
+    if (Corvanta::Contains(bo.Targets(), "MyGamesButton")) {
+        ASSERT_TRUE(bo.Opens("MyGamesButton", "MyGamesMenu"));
+        bo.Step(60 * 3);
+        EXPECT_FALSE(std::ranges::any_of(bo.Targets(), isTheGame)) << "Bo's games keep the finished game";
+    }
+    Picture("friends-table-finished-my-games");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -212,17 +212,17 @@ TEST(Neighbours, AFloodFromThreeNetworksOfOneWiderNetworkLeavesEveryNeighbourIts
     }
 }
 
-// Resets for unknown addresses from all over one /32, five /48s of it and five /64s of each, more than the
-// /32's share of mail: the owners in its other /48s each get the first reset of the hour from their
-// network, which is their address's own and counts on their own network alone.
-TEST(Neighbours, ResetsFromAllOverAWideNetworkLeaveItsOwnersTheirFirstResetOfTheHour) {
+// Resets for unknown addresses from two /48s of one /32, five /64s of each, as many as they are let: the
+// owners in its other /48s each get the first reset of the hour from their network, which is their
+// address's own, whatever other mail the two have spent of the /32's.
+TEST(Neighbours, ResetsFromTwoWiderNetworksLeaveTheirNeighboursTheirFirstResetOfTheHour) {
     TestServer server;
     constexpr int kOwners = 18;
     for (int owner = 0; owner < kOwners; ++owner)
         SignInByMail(server, fmt::format("owner{0}@example.org", owner), "Owner");
     {
         std::vector<std::jthread> floods;
-        for (int wider = 0; wider < 5; ++wider)
+        for (int wider = 0; wider < 2; ++wider)
             for (int own = 0; own < 5; ++own)
                 floods.emplace_back([&, wider, own] {
                     for (int ask = 0; ask < 100; ++ask)

@@ -738,6 +738,8 @@ struct Leaderboards {
     static constexpr const char* TEXT_STATISTIC_SINGLE_PLAYER = "Leaderboards/Text/Statistic/SinglePlayer";
     static constexpr const char* TEXT_STATISTIC_TICKETS_COMPLETED = "Leaderboards/Text/Statistic/TicketsCompleted";
     static constexpr const char* TEXT_STATISTIC_TICKETS_PER_GAME = "Leaderboards/Text/Statistic/TicketsPerGame";
+    static constexpr const char* TEXT_STATISTIC_TIME_HOURS = "Leaderboards/Text/Statistic/TimeHours";
+    static constexpr const char* TEXT_STATISTIC_TIME_MINUTES = "Leaderboards/Text/Statistic/TimeMinutes";
     static constexpr const char* TEXT_STATISTIC_WIN_STREAK = "Leaderboards/Text/Statistic/WinStreak";
     static constexpr const char* TEXT_TITLE = "Leaderboards/Text/Title";
     static constexpr const char* TEXT_TOP = "Leaderboards/Text/Top";
@@ -885,6 +887,7 @@ struct PopUps {
     static constexpr const char* TEXT_SAME_CONFIG_BODY = "PopUps/Text/SameConfig_Body";
     static constexpr const char* TEXT_SAME_CONFIG_TITLE = "PopUps/Text/SameConfig_Title";
     static constexpr const char* TEXT_SEARCHING_FOR_GAMES = "PopUps/Text/SearchingForGames";
+    static constexpr const char* TEXT_SEAT_HANDED_OVER_AT_THE_TABLE = "PopUps/Text/SeatHandedOver_AtTheTable";
     static constexpr const char* TEXT_SEAT_HANDED_OVER_BODY = "PopUps/Text/SeatHandedOver_Body";
     static constexpr const char* TEXT_SEAT_HANDED_OVER_TITLE = "PopUps/Text/SeatHandedOver_Title";
     static constexpr const char* TEXT_UPDATE_REQUIRED_BODY = "PopUps/Text/UpdateRequired_Body";

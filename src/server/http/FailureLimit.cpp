@@ -122,10 +122,6 @@ bool NetworkShares::TryFail(const std::string& network) {
     return true;
 }
 
-bool NetworkShares::TryFailOwn(const std::string& network) {
-    return m_Limits.front().TryFail(network);
-}
-
 void NetworkShares::Undo(const std::string& network) {
     const auto holding = NetworksHolding(network);
     for (size_t level = 0; level < m_Limits.size() && level < holding.size(); ++level)

@@ -68,8 +68,6 @@ public:
     /// Counts one attempt on every share that holds the network if each has one left, and tells whether it
     /// did; one that refuses leaves the narrower ones as they were.
     bool TryFail(const std::string& network);
-    /// The same on the network's own share alone, for a request that is not its wider networks' to pay.
-    bool TryFailOwn(const std::string& network);
     /// Takes back one attempt on each, as for a request that was counted and then not served.
     void Undo(const std::string& network);
     /// Whether every share that holds the network has an attempt left now.

@@ -19,6 +19,7 @@ WhoPays::WhoPays(Database& database, Outbox& outbox)
       m_MailsByNetwork(database, "mails by network", {120, TimeSpan::FromSeconds(30)}),
       m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
       m_OwnMails(database, "addresses' own mails", 1, TimeSpan::FromHours(1)),
+      m_OwnMailsByNetwork(database, "addresses' own mails by network", {20, TimeSpan::FromMinutes(3)}),
       m_NewDeviceCodesByNetwork(database, "new devices' codes by network", {20, TimeSpan::FromMinutes(3)}),
       m_KnownDeviceMailsInAll(database, "known devices' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_ResetMailsInAll(database, "resets in all", 2000, TimeSpan::FromSeconds(1.8)),
@@ -65,8 +66,10 @@ WhoPays::MailRoom WhoPays::TakeMail(const std::string& sender, MailKind kind, co
         return {};
     MailRoom room;
     // The sender's first of the hour for the address is the address's. Nobody else's requests, however many
-    // accounts or networks beside the sender's they hold, spend it; the sender's own network counts it, so
-    // that one network still mails no more than its share. A code asked from a place that the address does
+    // accounts or networks beside the sender's they hold, spend it; a reset, or a known device's code, counts
+    // besides on the shares of such firsts that the sender's networks have, apart from their other mail, so
+    // that no other mail spends it and one customer's firsts take at most a quarter of its wider network's,
+    // and past those shares it is mailed as any other. A code asked from a place that the address does
     // not know is counted on the sender's wider networks too, alike for every address: a network that could
     // mail made-up addresses past its wider ones' shares, or that finds only accounts' addresses mailed,
     // would be told which addresses have accounts.
@@ -77,12 +80,16 @@ WhoPays::MailRoom WhoPays::TakeMail(const std::string& sender, MailKind kind, co
                                   Bytes::ToHex(Bytes::Sha256(address + "\n" + sender).substr(0, 16)))
                     : "";
     if (hasOwnShare && m_OwnMails.TryFail(ownKey)) {
-        if (kind == MailKind::NewDevice ? !TakeNewDeviceCode(sender) : !m_MailsByNetwork.TryFailOwn(sender)) {
+        if (kind == MailKind::NewDevice ? TakeNewDeviceCode(sender) : m_OwnMailsByNetwork.TryFail(sender)) {
+            room = {.IsTaken = true, .Share = &m_OwnMails, .Key = ownKey};
+        } else {
             m_OwnMails.Undo(ownKey);
-            return {};
+            if (kind == MailKind::NewDevice)
+                return {};
+            // Its networks have asked for many addresses' own: mailed as any other.
         }
-        room = {.IsTaken = true, .Share = &m_OwnMails, .Key = ownKey};
-    } else {
+    }
+    if (!room) {
         if (kind == MailKind::NewDevice ? !TakeNewDeviceCode(sender) : !m_MailsByNetwork.TryFail(sender))
             return {};
         if (!TakeShared(MailsInAll(kind), isMailed)) {

@@ -45,13 +45,13 @@ public:
     /// in one statement. `sender` is the network that asks, or the address's own place. A code or a reset
     /// for `address` takes its first of the hour for each sender from the address's own share before
     /// anything else, so that mail that others ask for their own accounts never starves an owner's: a
-    /// reset's, and a code's asked from a place of the address's own, counted besides on the sender's own
-    /// network alone, so that no flood from the sender's wider networks starves it either; a code's asked
-    /// from elsewhere on every share of the sender's networks, as for any address, whether an account holds
-    /// it or not. Past it, or for other mail, the sender's networks count it, narrowest first, and then
-    /// everybody's. An awaited mail that finds the outbox full drops the oldest confirmation waiting there. A
-    /// request that `isMailed` false (a reset for an address that no account holds) counts as a mailed one
-    /// would and is refused as one would be, but only reads everybody's share.
+    /// reset's, and a code's asked from a place of the address's own, counted besides on the sender's
+    /// networks' shares of such firsts alone, which no other mail spends, and past those as any other mail;
+    /// a code's asked from elsewhere on every share of the sender's networks, as for any address, whether an
+    /// account holds it or not. Past it, or for other mail, the sender's networks count it, narrowest first,
+    /// and then everybody's. An awaited mail that finds the outbox full drops the oldest confirmation
+    /// waiting there. A request that `isMailed` false (a reset for an address that no account holds) counts
+    /// as a mailed one would and is refused as one would be, but only reads everybody's share.
     MailRoom TakeMail(const std::string& sender, MailKind kind, const std::string& address = {},
                       bool isMailed = true);
     /// Gives back the room taken for a mail that was not sent after all; the sender's request stays
@@ -94,9 +94,11 @@ private:
     // 2,000 each and one more every 1.8 seconds, apart; past `kMostMailsHeld` waiting in the outbox, none.
     NetworkShares m_MailsByNetwork;
     FailureLimit m_MailsInAll;
-    // The first code or reset of the hour that a sender asks for an account's own address, outside
-    // everybody's shares and the sender's wider networks'.
+    // The first code or reset of the hour that a sender asks for an address, outside everybody's shares;
+    // and how many such firsts of resets and known devices' codes a network may ask apart from its other
+    // mail: 20 at once and one more every 3 minutes, nested as the others are.
     FailureLimit m_OwnMails;
+    NetworkShares m_OwnMailsByNetwork;
     // Codes asked by devices that the address does not know, for any address: a network may ask 20 at once
     // and one more every 3 minutes, so that a flood from a few dozen networks takes a small part of
     // everybody's mail.

@@ -30,6 +30,8 @@ bool TurnTimerManager::IsTimedGame() const {
 }
 
 void TurnTimerManager::SetTurnTimerData(GameViewStateType viewState, PlayerIdType player, Action onFinished) {
+    if (m_IsStopped)
+        return;
     const PlayerGameState& seat = m_GameState->Player(player);
     m_IsTimerRunning = m_CanPlaySfx = true;
     m_TurnStart = seat.TurnStartTime;
@@ -58,6 +60,13 @@ void TurnTimerManager::ResetTurnTimer() {
     m_IsDefaultTimerFinished = false;
     OnTimerFinished = {};
     m_CanPlaySfx = true;
+}
+
+void TurnTimerManager::StopForGood() {
+    m_IsStopped = true;
+    m_IsTimerRunning = false;
+    ResetTurnTimer();
+    HideTurnTimerUI();
 }
 
 void TurnTimerManager::UpdateTurnTimer() {

@@ -30,6 +30,9 @@ public:
     /// The same for the current player, and only in a timed game.
     void ResetTurnTimerDataIfNeeded(GameViewStateType viewState, Action onFinished);
     void ResetTurnTimer();
+    /// The player no longer plays in this game: nothing more is timed, so no time runs out to act on, and
+    /// the clock leaves the screen.
+    void StopForGood();
 
     /// Call it every frame.
     void UpdateTurnTimer();
@@ -71,7 +74,7 @@ private:
     int m_CurrentTurnNumber = -1;
     TurnTimerUIState m_CurrentTurnTimerState = TurnTimerUIState::Uninitialised;
     Action OnTimerFinished;
-    bool m_IsTimerRunning = false, m_IsDefaultTimerFinished = false, m_CanPlaySfx = true;
+    bool m_IsTimerRunning = false, m_IsDefaultTimerFinished = false, m_CanPlaySfx = true, m_IsStopped = false;
     std::set<PlayerIdType> m_InitialPlayersReady;
 };
 
