@@ -11,7 +11,9 @@ namespace Corvanta::Server {
 /// one of its own, so that a stranger's requests and guesses do not use up the owner's: a code is good for
 /// one sign-in within 10 minutes, 5 wrong tries from the network that asked for it and 50 from all others,
 /// and is void once that network asks for a newer one. Only its hash is kept. An address gets at most 5
-/// codes an hour for each network, and 20 in all. Addresses are given, and counted, in their canonical form.
+/// codes an hour for each network, and 20 in all; each of its own places (a device or a network that has
+/// signed in to it) 5 of its own, outside the 20, and only that place's wrong tries count against its code.
+/// Addresses are given, and counted, in their canonical form.
 class EmailCodes {
 public:
     static constexpr int kLength = 6;
