@@ -107,6 +107,49 @@ struct Owners : testing::Test {
 
 constexpr const char* kSecret = "ada's own secret";
 
+/// A minor's account, signed in from a network of its own, that has asked for its parent's permission at
+/// that address: the child's token and its child id.
+std::pair<std::string, int64_t> MinorAskingForParent(Owners& hub, const std::string& address,
+                                                     const std::string& parent) {
+    const From own{PlayersNetwork(address), "the child's tablet"};
+    hub.SignInByCode(address, own);
+    const std::string token = SignInByMail(hub.Server, address, "Kid").Token;
+    hub.Call("ChildCompletesAgeGate",
+             {{"Token", token},
+              {"ChildCompletesAgeGateArgs",
+               Object{{"ChildPermissions", Object{{"ChildId", -1}, {"Permissions", Object()}}}}}},
+             own);
+    const Object args{{"EmailAddress", parent},
+                      {"DateOfBirth", "2016-03-05T00:00:00Z"},
+                      {"Country", "GB"},
+                      {"Language", "en"},
+                      {"DefaultDisplayName", "Traveller 1234"}};
+    const Object reply = hub.Call("PlayerRequestsParentalVerification",
+                                  {{"Token", token}, {"PlayerRequestsParentalVerificationArgs", args}}, own);
+    EXPECT_EQ(Owners::ErrorOf(reply), -1) << reply;
+    return {token, reply.at("PlayerProfile").at("ChildPermissions").at("ChildId").as_int64()};
+}
+
+/// The child asks for its parent's mail again, and the parent saves a choice on the page that it mails:
+/// whether both were done.
+bool ParentIsMailedAndSaves(Owners& hub, const std::string& parent, const std::string& token,
+                            int64_t childId) {
+    WireClient child(hub.Server.Url());
+    child.Headers["Authorization"] = "Bearer " + token;
+    const size_t before = hub.MailsTo(parent);
+    const WireReply resent = child.Send("POST", "/age/consent/ResendParentPermissionsEmail",
+                                        Json::Serialize(Object{{"ChildId", childId}}));
+    if (resent.Parsed().at("Success") != true || hub.MailsTo(parent) != before + 1)
+        return false;
+    const std::string link = MailedLink(hub.Server, parent);
+    WireClient browser(hub.Server.Url());
+    browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+    const WireReply saved =
+        browser.Send("POST", "/account/consent", FormKeyOf(hub.Server, link) + "&Lumora.Friends=yes");
+    const std::string* location = saved.Headers.Find("location");
+    return location && location->find("saved=1") != std::string::npos;
+}
+
 // Once a network has asked its share of codes, a code for an address that an account holds is answered as one
 // for an address that nobody holds, from one IPv4 address or from the /64s of one /48 alike: whoever probes
 // learns nothing of which addresses have accounts, and the owners' own codes still reach them.
@@ -211,6 +254,176 @@ TEST_F(Owners, AStrangerWhoKnowsAnAddressLeavesItsOwnPlacesTheirMail) {
     const std::string link = MailedLink(Server, "cy@example.org");
     EXPECT_THAT(link, testing::HasSubstr("/account/verify?c="));
 }
+
+/// A kind of request that a stranger who knows an address floods it with, from networks of his own that
+/// `base` names: each answer he gets, in order. `Half` says which half of the flood: the owner's parties ask
+/// between the two.
+struct Kind {
+    const char* Name;
+    /// Whether the owner signs in with a password, rather than by code.
+    bool HasPassword;
+    std::function<std::vector<int>(Owners&, const std::string& address, int base, int half)> Flood;
+};
+
+/// A stranger's network `n` of the flood `base`: a /64 of a /48 of its own, or an address of a /24 of its
+/// own.
+From Of(int base, int n) {
+    return {n % 2 ? fmt::format("2001:db8:{0:x}:{1:x}::1", base, n) : fmt::format("10.{0}.{1}.1", base, n),
+            fmt::format("stranger {0} {1}", base, n)};
+}
+
+const Kind kKinds[] = {
+    {"codes asked", false,
+     [](Owners& hub, const std::string& address, int base, int half) {
+         std::vector<int> told;
+         for (int network = half * 4; network < half * 4 + 4; ++network)
+             for (int ask = 0; ask < 6; ++ask)
+                 told.push_back(hub.AskCode(address, Of(base, network)));
+         return told;
+     }},
+    {"wrong codes entered", false,
+     [](Owners& hub, const std::string& address, int base, int half) {
+         std::vector<int> told;
+         for (int network = half * 5; network < half * 5 + 5; ++network)
+             for (int guess = 0; guess < 12; ++guess)
+                 told.push_back(hub.EnterCode(address, fmt::format("Q{0:05}", network * 100 + guess),
+                                              Of(base, network)));
+         return told;
+     }},
+    {"wrong passwords", true,
+     [](Owners& hub, const std::string& address, int base, int half) {
+         std::vector<int> told;
+         for (int guess = 0; guess < (half ? 5 : 20); ++guess)
+             told.push_back(
+                 hub.Password(address, fmt::format("guess {0}", guess), Of(base, half * 20 + guess)));
+         return told;
+     }},
+    {"resets asked", false,
+     [](Owners& hub, const std::string& address, int base, int half) {
+         std::vector<int> told;
+         for (int ask = 0; ask < 5; ++ask)
+             told.push_back(hub.Reset(address, Of(base, half * 4 + (ask % 2))));
+         return told;
+     }},
+    {"password sign-ups", false,
+     [](Owners& hub, const std::string& address, int base, int half) {
+         std::vector<int> told;
+         for (int network = half * 5; network < half * 5 + (half ? 2 : 5); ++network)
+             told.push_back(hub.Password(address, "a stranger's choice", Of(base, network)));
+         return told;
+     }},
+};
+
+/// Whose honest request a stranger's flood of an address must leave served.
+enum class Party { OwnDevice, OwnNetwork, NewDevice, Newcomer, Parent };
+struct PartyName {
+    Party Who;
+    const char* Name;
+};
+constexpr PartyName kParties[] = {
+    {Party::OwnDevice, "the owner's own device"},
+    {Party::OwnNetwork, "a new device on the owner's own network"},
+    {Party::NewDevice, "the owner's new device on a network that has never signed in"},
+    {Party::Newcomer, "a newcomer who asks about the owner's address"},
+    {Party::Parent, "a child's parent, whose address is flooded"},
+};
+
+// The table of parties: for each kind of request, a stranger floods an address from networks of his own, and
+// each party then asks what it honestly would. The owner's own device and network are served whatever the
+// stranger did; her new device on a network that has never signed in waits as docs/server.md says (for an
+// hour, or the account's wait, or a code voided by 50 guesses from elsewhere); a newcomer is answered about
+// her address as about one that nobody holds; a child's parent is mailed the page and saves it. What the
+// stranger is told is the same as for a twin address that no party of hers touches.
+struct OwnersTable : Owners, testing::WithParamInterface<size_t> {};
+
+TEST_P(OwnersTable, AStrangersFloodLeavesEveryPartyOfTheOwnersItsRequestAndTellsHimNothing) {
+    // Served, for each kind and party, as docs/server.md says.
+    constexpr bool kServed[std::size(kKinds)][std::size(kParties)] = {
+        {true, true, false, true, true}, // Codes: a network that has never signed in waits out the hour.
+        {true, true, false, true, true}, // Wrong codes: a code asked from elsewhere is void after 50.
+        {true, true, false, true, true}, // Wrong passwords: a new place waits as the stranger does.
+        {true, true, false, true, true}, // Resets: a new place waits out the hour for its link.
+        {true, true, false, true, true}, // Sign-ups: the same, for the confirmation's link.
+    };
+    int base = 1;
+    {
+        const size_t kind = GetParam();
+        const Kind& flood = kKinds[kind];
+        SCOPED_TRACE(flood.Name);
+        for (size_t party = 0; party < std::size(kParties); ++party) {
+            const Party who = kParties[party].Who;
+            SCOPED_TRACE(kParties[party].Name);
+            const std::string owner = fmt::format("owner{0}-{1}@example.org", kind, party);
+            const std::string twin = fmt::format("twin{0}-{1}@example.org", kind, party);
+            const From phone{fmt::format("198.51.{0}.{1}", kind, party * 2 + 1), "her phone"};
+            const From elsewhere{fmt::format("192.0.{0}.{1}", kind, party + 1), "her tablet"};
+            const From twins{fmt::format("198.51.{0}.{1}", kind + 50, party * 2 + 1), "its phone"};
+            // The owner: a code-only account, or one with a password, or a parent's address that holds none.
+            // The twin holds no account, with the same history of codes asked, unless the stranger's answers
+            // tell apart an address that has a password, as they are meant to: then it is an account too.
+            std::pair<std::string, int64_t> child;
+            if (who == Party::Parent)
+                child = MinorAskingForParent(*this, fmt::format("child{0}@example.org", kind), owner);
+            else if (flood.HasPassword)
+                for (const auto& [address, from] : {std::pair{owner, phone}, std::pair{twin, twins}})
+                    WithPassword(address, from, kSecret);
+            else {
+                SignInByCode(owner, phone);
+                AskCode(twin, twins);
+            }
+            // What the party needs before the flood: a code mailed to its device, for it to enter after.
+            const From& asker = who == Party::OwnDevice    ? phone
+                                : who == Party::OwnNetwork ? From{phone.Network, "her new phone"}
+                                                           : elsewhere;
+            const bool isEnteringCodes = std::string_view(flood.Name) == "wrong codes entered";
+            if (isEnteringCodes && who != Party::Parent)
+                ASSERT_TRUE(AskCode(owner, asker));
+            const std::string readied =
+                isEnteringCodes && who != Party::Parent ? MailedCode(Server, owner) : "";
+
+            // The twin is flooded alike from networks of the same shape, in step, with no party of its own.
+            std::vector<int> told = flood.Flood(*this, owner, base, 0);
+            std::vector<int> twinTold = flood.Flood(*this, twin, base + 1, 0);
+            bool served = false;
+            const size_t before = MailsTo(owner);
+            if (who == Party::Parent) {
+                served = ParentIsMailedAndSaves(*this, owner, child.first, child.second);
+            } else if (who == Party::Newcomer) {
+                // Asked about the owner's address and the twin in turn, each from a network of its own.
+                const From newcomer{fmt::format("192.0.{0}.{1}", kind + 100, party + 1), "a newcomer"};
+                const From other{fmt::format("192.0.{0}.{1}", kind + 150, party + 1), "another newcomer"};
+                served = AskCode(owner, newcomer) == AskCode(twin, other) &&
+                         Reset(owner, newcomer) == Reset(twin, other) &&
+                         EnterCode(owner, "ZZZZZZ", newcomer) == EnterCode(twin, "ZZZZZZ", other);
+            } else if (std::string_view(flood.Name) == "codes asked") {
+                served = AskCode(owner, asker) && MailsTo(owner) == before + 1;
+            } else if (isEnteringCodes) {
+                served = EnterCode(owner, readied, asker) == -1;
+            } else if (flood.HasPassword) {
+                served = Password(owner, kSecret, asker) == -1;
+            } else if (std::string_view(flood.Name) == "resets asked") {
+                served = Reset(owner, asker) == -1 && MailsTo(owner) == before + 1;
+            } else {
+                served = Password(owner, "her own choice", asker) == 4 && MailsTo(owner) == before + 1;
+            }
+            EXPECT_EQ(served, kServed[kind][party]);
+            const std::vector<int> rest = flood.Flood(*this, owner, base, 1);
+            told.insert(told.end(), rest.begin(), rest.end());
+            const std::vector<int> twinRest = flood.Flood(*this, twin, base + 1, 1);
+            twinTold.insert(twinTold.end(), twinRest.begin(), twinRest.end());
+            EXPECT_EQ(told, twinTold) << "the stranger is told nothing of the owner's parties";
+            base += 2;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, OwnersTable, testing::Range(size_t(0), std::size(kKinds)),
+                         [](const testing::TestParamInfo<size_t>& kind) {
+                             std::string name = kKinds[kind.param].Name;
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
 
 } // namespace
 } // namespace Corvanta

@@ -19,17 +19,14 @@ std::string DeviceHash(const std::string& installation) {
     return Bytes::ToHex(Bytes::Sha256("device:" + installation).substr(0, 16));
 }
 
-std::string NetworkHash(const std::string& network) {
-    return Bytes::ToHex(Bytes::Sha256("network:" + network).substr(0, 16));
-}
-
 std::string HashOf(const std::string& address, std::string_view code) {
     return Bytes::ToHex(Bytes::Sha256(address + ":" + ShortCodes::Normalise(code)));
 }
 
 } // namespace
 
-EmailCodes::EmailCodes(Database& database) : m_Database(database) {
+EmailCodes::EmailCodes(Database& database, std::function<std::string(std::string_view)> keyedHash)
+    : m_Database(database), m_KeyedHash(std::move(keyedHash)) {
     // Codes kept by address alone, before each network had its own, last minutes: they are let go.
     if (database.Read("SELECT name FROM pragma_table_info('hub_email_codes') WHERE name = 'address'")
                 .size() == 1 &&
@@ -58,6 +55,11 @@ EmailCodes::EmailCodes(Database& database) : m_Database(database) {
         "CREATE TABLE IF NOT EXISTS hub_known_devices (address TEXT NOT NULL, device TEXT NOT NULL, "
         "signed_in INTEGER NOT NULL, PRIMARY KEY (address, device))");
     database.Write("CREATE INDEX IF NOT EXISTS hub_known_devices_by_time ON hub_known_devices (signed_in)");
+}
+
+std::string EmailCodes::NetworkHash(const std::string& network) const {
+    const std::string text = "network:" + network;
+    return m_KeyedHash ? m_KeyedHash(text).substr(0, 32) : Bytes::ToHex(Bytes::Sha256(text).substr(0, 16));
 }
 
 std::string EmailCodes::PlaceOf(const std::string& address, const std::string& network,

@@ -2,6 +2,7 @@
 
 #include "server/storage/Database.h"
 
+#include <functional>
 #include <optional>
 
 namespace Corvanta::Server {
@@ -10,7 +11,9 @@ namespace Corvanta::Server {
 /// one of its own, so that a stranger's requests and guesses do not use up the owner's: a code is good for
 /// one sign-in within 10 minutes, 5 wrong tries from the network that asked for it and 50 from all others,
 /// and is void once that network asks for a newer one. Only its hash is kept. An address gets at most 5
-/// codes an hour for each network, and 20 in all. Addresses are given, and counted, in their canonical form.
+/// codes an hour for each network, and 20 in all; each of its own places (a device or a network that has
+/// signed in to it) 5 of its own, outside the 20, and only that place's wrong tries count against its code.
+/// Addresses are given, and counted, in their canonical form.
 class EmailCodes {
 public:
     static constexpr int kLength = 6;
@@ -18,7 +21,9 @@ public:
     static constexpr int kWrongTries = 5, kWrongTriesInAll = 50;
     static constexpr int kRequestsPerNetwork = 5, kRequestsInAll = 20;
 
-    explicit EmailCodes(Database& database);
+    /// A keyed hash (`Outbox::Signed`) names the networks that have signed in, so that a copy of the
+    /// database alone does not tell which networks those were; without one, a plain hash does.
+    explicit EmailCodes(Database& database, std::function<std::string(std::string_view)> keyedHash = {});
 
     /// Where a request comes from, as the address's limits count it: the device, if it has signed in to the
     /// address before; else the network, as a place of the address's own if the address has signed in from
@@ -48,7 +53,10 @@ public:
     void Sweep();
 
 private:
+    std::string NetworkHash(const std::string& network) const;
+
     Database& m_Database;
+    std::function<std::string(std::string_view)> m_KeyedHash;
 };
 
 } // namespace Corvanta::Server

@@ -109,7 +109,7 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
     : m_Router(router),
       m_Tokens(tokens),
       m_Accounts(database),
-      m_EmailCodes(database),
+      m_EmailCodes(database, [this](std::string_view text) { return m_Outbox.Signed(text); }),
       m_RemoteCodes(database),
       m_Outbox(database),
       m_Saves(database),

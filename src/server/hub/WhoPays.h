@@ -18,7 +18,9 @@ class Outbox;
 /// that a customer of a few /48s or /24s leaves its neighbours most of theirs.
 ///
 /// What is an account's, a device's or a code's alone (its wrong passwords, its sign-ins, its wrong codes)
-/// is counted where those are checked, and nobody else's request can spend it.
+/// is counted where those are checked, and nobody else's request can spend it. A request from one of an
+/// address's own places (a device or a network that has signed in to it, as `EmailCodes::PlaceOf` finds
+/// it) is its sender here as it is there: it pays on that place's shares, which no stranger reaches.
 class WhoPays {
 public:
     /// A mail that somebody waits for: a code asked from a place of the address's own (a device or a network
