@@ -527,30 +527,15 @@ TEST(RefereeOfTimers, ChargesEachSeatAtLeastTheTimeThatTheServerSawItTake) {
     }
 }
 
-// No device chooses another's tickets when their time has run out, but for the first deal, which it keeps
-// whole as the limit of long tickets allows: in a turn, the seat's own device chooses when its clock runs
-// out.
-TEST(RefereeOfTimers, ChoosesNoTicketsForAnOverdueSeatButTheFirstDealKeptWhole) {
+// For a seat whose time has run out, another device chooses tickets only as every device's countdown does: of
+// those drawn in a turn, the one worth fewest points; the first deal kept whole as the limit of long tickets
+// allows.
+TEST(RefereeOfTimers, KeepsForAnOverdueSeatOnlyTheCountdownsTicketAndTheFirstDealWhole) {
     TestServer server;
     WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
     {
         WireGame game({&ann, &bob}, {.Speed = GameSpeed::Relaxed});
-        const int next = game.PlayUntil(0, [](const GameState& state) {
-            return state.IsGameOver || (state.GamePhase == GamePhaseType::Turn &&
-                                        state.GameCommandsHistory().back().GameCommand->Name() ==
-                                            "DrawDestinationTicketsCommand");
-        });
-        ASSERT_FALSE(game.State().IsGameOver) << "the game should come to a draw of tickets";
-        const PlayerIdType seat = game.State().CurrentPlayer();
-        WirePlayer& other = &game.PlayerAt(seat) == &ann ? bob : ann;
-        Clock::Advance(TimeSpan::FromHours(1));
-        ChooseDestinationTicketsCommand keepAll(
-            seat, TicketChoice(game.State().Player(seat).DrawnDestinationCardIds));
-        keepAll.m_ForcedMove = true;
-        const WireReply reply = game.Send(other, next, CommandJson::Write(keepAll), true);
-        EXPECT_EQ(reply.Status, 400);
-        EXPECT_THAT(reply.Body, HasSubstr("only its timer's move"));
-        EXPECT_EQ(game.Send(next).Status, 200);
+        ExpectTheCountdownsTicketTakenForAnOverdueSeat(game, {&ann});
     }
     WireGame game({&ann, &bob}, {.Speed = GameSpeed::Relaxed});
     const int next = game.PlayUntil(0, [](const GameState& state) {

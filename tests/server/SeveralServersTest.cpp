@@ -335,6 +335,15 @@ TEST_F(ThreeServers, EveryServerTakesInAnotherPersonsSeatOnlyTheTimersMoveOnceIt
     EXPECT_EQ(timed.Send(hostElsewhere, next, CommandJson::Write(draw), true).Status, 200);
 }
 
+// Every server takes for a seat overdue with drawn tickets the countdown's choice alone, whichever server
+// took the draw.
+TEST_F(ThreeServers, EveryServerKeepsForAnOverdueSeatTheCountdownsTicket) {
+    WirePlayer host0(Servers[0].Url(), "host"), host1(Servers[1].Url(), "host"),
+        host2(Servers[2].Url(), "host");
+    WireGame timed({&Host, &Ann, &Bob}, {.Speed = GameSpeed::Relaxed, .Seed = 3});
+    ExpectTheCountdownsTicketTakenForAnOverdueSeat(timed, {&host0, &host1, &host2});
+}
+
 // Each server referees a game from its rows, whichever servers took the moves before: a forged move is
 // refused by every server that it reaches, with nothing stored and nobody told, and the real one is taken.
 TEST_F(ThreeServers, EveryServerRefusesAForgedMoveWhicheverServersTookTheMovesBefore) {

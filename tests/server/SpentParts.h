@@ -2,6 +2,7 @@
 
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/Commands.h"
+#include "rules/queries/DestinationTicketUtilities.h"
 #include "server/MovesAsRead.h"
 #include "server/multiplayer/Referee.h"
 #include "server/storage/Database.h"
@@ -154,6 +155,42 @@ inline int PlayWithAMemberWhoPadsAndForces(WireGame& game, WirePlayer& cheat, Wi
     }
     EXPECT_EQ(forced, kForcedStarts);
     return end;
+}
+
+/// A seat that drew tickets in its turn, and whose time then runs out: the owner's device keeps for it the
+/// drawn ticket worth fewest points, marked as forced, as every device's countdown does. Before the limit
+/// that is answered as a move already made; after it, any other choice, or the same not marked, is refused,
+/// and the countdown's is taken. `owner` is the owner's device on each server.
+inline void ExpectTheCountdownsTicketTakenForAnOverdueSeat(WireGame& game, std::vector<WirePlayer*> owner) {
+    using testing::HasSubstr;
+    const int next = game.PlayUntil(0, [](const GameState& state) {
+        return state.IsGameOver ||
+               (state.GamePhase == GamePhaseType::Turn && state.CurrentPlayer() != PlayerIdType::Player1 &&
+                state.GameCommandsHistory().back().GameCommand->Name() == "DrawDestinationTicketsCommand");
+    });
+    ASSERT_FALSE(game.State().IsGameOver) << "the game should come to a draw of tickets";
+    const GameState& state = game.State();
+    const PlayerIdType seat = state.CurrentPlayer();
+    const auto choice = [&](std::vector<std::string> kept, bool isForced) {
+        ChooseDestinationTicketsCommand command(seat, TicketChoice(kept));
+        command.m_ForcedMove = isForced;
+        return CommandJson::Write(command);
+    };
+    const std::string cheapest = DestinationTicketUtilities::GetDestinationTicketForForcedChoice(state);
+    const std::string countdowns = choice({cheapest}, true);
+    for (WirePlayer* device : owner)
+        EXPECT_EQ(game.Send(*device, next, countdowns, true).Outcome(), "ConflictingGameEventId")
+            << "before the limit";
+    Clock::Advance(TimeSpan::FromHours(1));
+    for (WirePlayer* device : owner) {
+        const WireReply all =
+            game.Send(*device, next, choice(state.Player(seat).DrawnDestinationCardIds, true), true);
+        EXPECT_EQ(all.Status, 400);
+        EXPECT_THAT(all.Body, HasSubstr("worth fewest points, " + cheapest));
+        EXPECT_EQ(game.Send(*device, next, choice({cheapest}, false), true).Status, 400) << "not marked";
+    }
+    EXPECT_EQ(game.Send(*owner.back(), next, countdowns, true).Status, 200);
+    EXPECT_EQ(StoredData(*owner.front(), game.Id(), next), countdowns);
 }
 
 } // namespace Corvanta

@@ -96,10 +96,21 @@ void RequireForcedMove(const GameState& state, const GameCommand& command) {
             refuse(fmt::format("which keeps {0}", fmt::join(kept, ", ")));
         return;
     }
-    if (state.AfterUpdatesViewState != GameViewStateType::MakeMove)
-        refuse("and none is now");
     if (!command.m_ForcedMove)
         refuse("marked as forced");
+    // Tickets drawn in the turn, by the seat or by the timer for it when nothing else was left, wait for a
+    // choice that every device's countdown makes once it runs out.
+    if (state.GamePhase == GamePhaseType::Turn &&
+        !state.Player(state.CurrentPlayer()).DrawnDestinationCardIds.empty()) {
+        const auto* choice = As<ChooseDestinationTicketsCommand>(command);
+        const std::string kept = DestinationTicketUtilities::GetDestinationTicketForForcedChoice(state);
+        if (!choice || !choice->m_DestinationCards ||
+            IdList(*choice->m_DestinationCards) != std::vector{kept})
+            refuse(fmt::format("the drawn ticket worth fewest points, {0}", kept));
+        return;
+    }
+    if (state.AfterUpdatesViewState != GameViewStateType::MakeMove)
+        refuse("and none is now");
     if (GameStateUtilities::IsFaceDownDrawAllowed(state)) {
         if (!As<DrawTrainCardFromDeckCommand>(command))
             refuse("a card from the deck");
