@@ -1,4 +1,5 @@
 #include "core/ScopeExit.h"
+#include "core/async/Scheduler.h"
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "support/Frames.h"
@@ -84,6 +85,31 @@ TEST(Task, StoppingReachesItsOwnStepsButNotAnotherOwnersWork) {
     EXPECT_FALSE(isOthersUnwound);
     EXPECT_EQ(frames, 3);
     other.StopAllTasks();
+}
+
+// A continuation that holds its own task keeps the task alive until it runs: a stop posts it to the
+// next frame, and a post dropped unrun must still let both go.
+TEST(Task, AStopsContinuationsRunOnceInTheNextFrameOrAreFreedWithTheirDroppedPost) {
+    Worker worker;
+    int frames = 0, runs = 0;
+    bool isUnwound = false;
+    const auto stopHeldByItsContinuation = [&] {
+        const auto task = worker.Count(&frames, &isUnwound);
+        task.OnDone([task, &runs] { runs += task.IsCancelled() ? 1 : 100; });
+        task.Stop();
+        return std::weak_ptr(task.SharedState());
+    };
+
+    const auto ran = stopHeldByItsContinuation();
+    EXPECT_EQ(runs, 0);
+    RunFrames(1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(ran.expired());
+
+    const auto dropped = stopHeldByItsContinuation();
+    Scheduler::Reset();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(dropped.expired());
 }
 
 TEST(Task, AFailureNobodyAwaitsIsLoggedOnce) {

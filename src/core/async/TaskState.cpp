@@ -18,6 +18,11 @@ TaskStatus OutcomeOf(std::exception_ptr exception) {
     }
 }
 
+void RunAll(const std::vector<Action>& continuations) {
+    for (const auto& continuation : continuations)
+        Log::Catching(continuation);
+}
+
 } // namespace
 
 void TaskOwner::Retire() {
@@ -87,9 +92,12 @@ void TaskState::Stop() {
     // A coroutine that is on the stack runs on to its next wait, and is destroyed there.
     if (awaited)
         DestroyCoroutine();
-    // Often called from a destructor, which is no place to run other people's code.
+    // Often called from a destructor, which is no place to run other people's code. The continuations go
+    // with the post, so that one dropped unrun, as at shut-down, frees them and any handle of this task
+    // that they hold.
     if (!m_Continuations.empty())
-        Scheduler::Post([self] { self->RunContinuations(); });
+        Scheduler::Post(
+            [self, continuations = std::exchange(m_Continuations, {})] { RunAll(continuations); });
 }
 
 void TaskState::BeginCoroutine(std::coroutine_handle<> coroutine, const TaskOwner* owner) {
@@ -132,8 +140,7 @@ void TaskState::DestroyCoroutine() {
 
 void TaskState::RunContinuations() {
     const auto self = shared_from_this();
-    for (const auto& continuation : std::exchange(m_Continuations, {}))
-        Log::Catching(continuation);
+    RunAll(std::exchange(m_Continuations, {}));
 }
 
 } // namespace Detail
