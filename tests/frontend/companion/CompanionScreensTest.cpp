@@ -112,6 +112,16 @@ protected:
     TestServer m_Server;
 };
 
+/// The object under `root` that its template names so.
+SceneObject FindNamed(SceneObject root, std::string_view name) {
+    if (root.Name() == name)
+        return root;
+    for (const SceneObject& child : root.Children())
+        if (const SceneObject found = FindNamed(child, name))
+            return found;
+    return {};
+}
+
 TEST_F(CompanionScreensTest, WithNoGameTheMenuOffersToJoinAndTheRoomCodeScreenCoversIt) {
     EXPECT_TRUE(User.FindTarget("JoinGameButton"));
     EXPECT_FALSE(User.FindTarget("ResumeGameButton"));
@@ -314,6 +324,24 @@ TEST_F(CompanionScreensTest, TheWaitingScreenLeavesWhenItsGameEndsOrTheServiceIs
     Menus().PopState();
     Step(180);
     EXPECT_EQ(Menus().TopStateType(), Type::CompanionAppEnterRoomCode);
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// The seat, the room code and the wait are drawn above the train that stands on the backdrop's viaduct, and
+// in the window, however the phone is held.
+TEST_F(CompanionScreensTest, TheWaitingScreenDrawsNothingOverTheTrainAtEveryPhoneSize) {
+    ASSERT_NO_FATAL_FAILURE(JoinsATable());
+    UITools::BindingManager& ui = UIOf(Type::CompanionAppLobby);
+    const SceneObject train = FindNamed(ui.GetObject("Panel"), "Train");
+    ASSERT_TRUE(train);
+    AtEveryPhoneSize("waiting", [&](const std::string& where) {
+        const Rect seat = ui.GetObject("Seat").ScreenRect();
+        ASSERT_TRUE(train.ScreenRect().Overlaps(Window())) << where << ": the train is out of sight";
+        EXPECT_FALSE(seat.Overlaps(train.ScreenRect())) << where;
+        EXPECT_TRUE(Window().Contains(seat)) << where;
+        EXPECT_TRUE(User.FindTarget("EditPlayerButton")) << where;
+    });
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
