@@ -773,23 +773,28 @@ void MeasureFloodedSignIns(const Target& server, const Files::Path& data) {
 
 constexpr int kOwnPasswordSenders = 48, kHonestSignIns = 60;
 
+/// Gives each account that password, in the store, as its owner would have set it.
+void GivePasswords(const Files::Path& data, const std::vector<WirePlayer::HubAccount>& accounts,
+                   const std::string& password) {
+    std::vector<std::function<void()>> deferred;
+    Server::Database database(StoreOf(data),
+                              [&](std::function<void()> run) { deferred.push_back(std::move(run)); });
+    Server::Passwords passwords(database);
+    const std::string hash = Server::Passwords::Hash(password);
+    for (const auto& account : accounts)
+        passwords.Store(account.Id, hash);
+    database.Flush();
+    for (const auto& run : deferred)
+        run();
+}
+
 /// An honest sign-in by password, one at a time, first alone and then while 48 connections from one network
 /// sign a stranger in to his own account with its right password, without pause.
 void MeasureOwnPasswordFlood(const Target& server, const Files::Path& data) {
     // The honest sign-ins each to an account of their own, which signs in 10 times at once at most.
     const auto accounts = SignIn(server, data, 1 + kHonestSignIns);
     constexpr const char* kPassword = "correct horse 42";
-    {
-        std::vector<std::function<void()>> deferred;
-        Server::Database database(StoreOf(data),
-                                  [&](std::function<void()> run) { deferred.push_back(std::move(run)); });
-        Server::Passwords passwords(database);
-        for (const auto& account : accounts)
-            passwords.Store(account.Id, Server::Passwords::Hash(kPassword));
-        database.Flush();
-        for (const auto& run : deferred)
-            run();
-    }
+    GivePasswords(data, accounts, kPassword);
     const auto signIn = [&](WireClient& client, int player, const std::string& network) {
         client.Headers["X-Forwarded-For"] = network;
         const Json::Object email{{"Email", fmt::format("player{0}@bench.test", player)},
@@ -849,6 +854,162 @@ std::string OfManySlash32s(int number) {
 }
 std::string HonestNetwork(int number) {
     return fmt::format("2a02:{0:x}::1", number + 1);
+}
+
+constexpr int kFloodSlash16s = 40, kFloodSlash32s = 48, kFloodRequestsMost = 2000, kHonestBesideFloods = 20;
+
+/// How a flood's passwords were answered.
+struct PasswordAnswers {
+    std::atomic<int> Served = 0, Busy = 0, Limited = 0, Failed = 0;
+
+    void Count(const std::optional<WireReply>& reply) {
+        const std::string body = reply ? reply->Body : "";
+        if (!reply || reply->Status != 200 || body.find("could not do this") != body.npos)
+            ++Failed;
+        else if (body.find("\"Token\"") != body.npos || body.find("Open the link") != body.npos)
+            ++Served;
+        else if (body.find("busy") != body.npos)
+            ++Busy;
+        else if (body.find("Too many") != body.npos || body.find("too often") != body.npos)
+            ++Limited;
+        else
+            ++Failed;
+    }
+};
+
+/// One keep-alive connection that sends passwords, and opens a new one when the server has closed it or
+/// is gone.
+struct PasswordSender {
+    std::string Url;
+    std::unique_ptr<WireClient> Client;
+
+    /// The reply, or none if there was none.
+    std::optional<WireReply> Post(const std::string& network, const std::string& address,
+                                  const std::string& password) {
+        const Json::Object email{{"Email", address}, {"Password", password}};
+        const Json::Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}};
+        try {
+            if (!Client)
+                Client = std::make_unique<WireClient>(Url);
+            Client->Headers["X-Forwarded-For"] = network;
+            return Client->Send("POST", "/api/PlayerContinuesWithProvider",
+                                Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}));
+        } catch (const std::exception&) {
+            Client.reset();
+            return std::nullopt;
+        }
+    }
+};
+
+/// Passwords sent back to back on many keep-alive connections, until the honest are done or each has sent
+/// `kFloodRequestsMost`: sign-ups
+/// for new addresses from 40 IPv4 /16s, two connections each from addresses of one /24, and then sign-ins
+/// with the right passwords of a stranger's own accounts from 48 IPv6 /32s, six connections each; beside
+/// each, 20 honest password sign-ins one at a time from networks elsewhere. Every request must be answered,
+/// none with a failure, and the server must still serve once the floods are over.
+void MeasurePasswordFloods(const Target& server, const Files::Path& data) {
+    constexpr const char* kPassword = "correct horse 42";
+    const auto accounts = SignIn(server, data, kHonestBesideFloods + kFloodSlash32s);
+    GivePasswords(data, accounts, kPassword);
+    std::atomic<bool> isOver = false, isHonestDone = false;
+    // A request that is never answered would hold its connection for good: the bench says so and ends.
+    const std::jthread watchdog([&](std::stop_token stop) {
+        const auto began = Timer::now();
+        while (!stop.stop_requested() && !isOver)
+            if (MillisecondsSince(began) > 600'000) {
+                fmt::print(stderr, "server_bench: a request was never answered\n");
+                std::_Exit(1);
+            } else
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    const auto honest = [&](std::string_view when, const std::function<void()>& flood, bool isFlood = true) {
+        std::vector<double> times;
+        PasswordAnswers honestAnswers;
+        int busy = 0;
+        {
+            std::vector<std::jthread> senders;
+            std::atomic<bool> isFlooding = true;
+            isHonestDone = false;
+            senders.emplace_back([&] {
+                flood();
+                isFlooding = false;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            PasswordSender client{server.Url()};
+            for (int call = 0; call < kHonestBesideFloods; ++call) {
+                // As a player would, who is told that the server is busy and tries again a moment later.
+                const auto sent = Timer::now();
+                std::optional<WireReply> reply;
+                for (int attempt = 0; attempt < 20; ++attempt) {
+                    reply = client.Post(HonestNetwork(call), fmt::format("player{0}@bench.test", call),
+                                        kPassword);
+                    if (!reply || reply->Body.find("busy") == std::string::npos)
+                        break;
+                    ++busy;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                }
+                honestAnswers.Count(reply);
+                times.push_back(MillisecondsSince(sent));
+            }
+            isHonestDone = true;
+            if (!isFlooding && isFlood)
+                fmt::print("(the flood ended before the honest sign-ins did)\n");
+        }
+        std::ranges::sort(times);
+        fmt::print(
+            "{0}: honest password sign-ins {1} of {2} served ({3} answers \"busy\" on the way, each tried "
+            "again 0.2 s later), median {4:.0f} ms, 95th percentile {5:.0f} ms\n",
+            when, honestAnswers.Served.load(), kHonestBesideFloods, busy, times[times.size() / 2],
+            times[times.size() * 95 / 100]);
+    };
+    honest("quiet", [] {}, false);
+    const auto flood = [&](std::string_view what, int connections,
+                           const std::function<std::string(int)>& network,
+                           const std::function<std::string(int, int)>& address) {
+        PasswordAnswers answers;
+        std::atomic<int> sent = 0;
+        const auto began = Timer::now();
+        {
+            std::vector<std::jthread> senders;
+            for (int connection = 0; connection < connections; ++connection)
+                senders.emplace_back([&, connection] {
+                    PasswordSender client{server.Url()};
+                    for (int request = 0; request < kFloodRequestsMost && !isHonestDone; ++request, ++sent)
+                        answers.Count(
+                            client.Post(network(connection), address(connection, request), kPassword));
+                });
+        }
+        fmt::print(
+            "{0}: {1} passwords in {2:.1f} s: {3} served, {4} busy, {5} past their limits, {6} failed\n",
+            what, sent.load(), MillisecondsSince(began) / 1000, answers.Served.load(), answers.Busy.load(),
+            answers.Limited.load(), answers.Failed.load());
+    };
+    honest("beside sign-ups from 40 /16s, 2 connections each", [&] {
+        flood(
+            "sign-ups from 40 /16s x 2", kFloodSlash16s * 2,
+            [](int connection) {
+                return fmt::format("10.{0}.7.{1}", connection / 2 + 1, connection % 2 + 1);
+            },
+            [](int connection, int request) {
+                return fmt::format("new{0}-{1}@bench.test", connection, request);
+            });
+    });
+    honest("beside sign-ins from 48 /32s, 6 connections each", [&] {
+        flood(
+            "sign-ins from 48 /32s x 6", kFloodSlash32s * 6,
+            [](int connection) {
+                return fmt::format("2a04:{0:x}:{1:x}::1", connection / 6 + 1, connection % 6 + 1);
+            },
+            [](int connection, int) {
+                return fmt::format("player{0}@bench.test", kHonestBesideFloods + connection / 6);
+            });
+    });
+    PasswordSender after{server.Url()};
+    const auto reply = after.Post(HonestNetwork(999), "player0@bench.test", kPassword);
+    PasswordAnswers last;
+    last.Count(reply);
+    fmt::print("after the floods: the server {0}\n", last.Served ? "serves" : "does not serve");
+    isOver = true;
 }
 
 /// Runs `send` for each of `count` requests, spread over 8 connections at once: how many it said were let
@@ -1647,6 +1808,9 @@ int main(int argc, char** argv) {
         {"shared",
          "honest sign-ups, codes, resets and password sign-ins while one /48 and many networks flood",
          MeasureSharedAllowances},
+        {"passwordfloods",
+         "20 honest password sign-ins while 40 /16s x 2 connections send sign-ups and 48 /32s x 6 sign-ins",
+         MeasurePasswordFloods},
         {"pagepasswords",
          "moves and LoginWithToken while 32 connections post wrong passwords to the confirmation page",
          MeasurePagePasswordFlood},

@@ -169,6 +169,9 @@ private:
         fmt::format_string<std::string> trafficLine = "Blocking duplicate command being submitted: {0}");
     void CalculateNextPlayer(const GameEventData& event);
     void FailFatally(std::exception_ptr exception);
+    /// After the service refused this device's move for a reason of the game's.
+    void ReadTheGameAgain(std::exception_ptr refusal, const GameEventData& event);
+    Task<> ReadTheGameAgainLater();
 
     void Initialise();
     bool ChooseChannel(const Corvanta::LobbyData& lobby);

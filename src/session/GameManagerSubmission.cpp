@@ -21,12 +21,14 @@ namespace Corvanta {
 namespace {
 
 using Plexor::Values::Lobby::ConflictingGameEventIdException;
+using Plexor::Values::Lobby::PlexorException;
 using Plexor::Values::Lobby::UserNotFoundInLobbyException;
 using VLW::WebRequests::HttpRequestException;
 
 constexpr int kMaxRetries = 4;
 
-enum class SendFailure { Conflict, UnknownUser, Transport, Unexpected };
+/// `Refused` is the service's refusal of the move itself, with its reason: the game it referees goes on.
+enum class SendFailure { Conflict, UnknownUser, Refused, Transport, Unexpected };
 
 SendFailure Classify(std::exception_ptr exception) {
     try {
@@ -35,6 +37,8 @@ SendFailure Classify(std::exception_ptr exception) {
         return SendFailure::Conflict;
     } catch (const UserNotFoundInLobbyException&) {
         return SendFailure::UnknownUser;
+    } catch (const PlexorException& refusal) {
+        return refusal.Name() == "PlexorException" ? SendFailure::Refused : SendFailure::Unexpected;
     } catch (const HttpRequestException&) {
         return SendFailure::Transport;
     } catch (const OperationCancelledException&) {
@@ -85,9 +89,12 @@ Task<bool> GameManager::SubmitGameCommand(CommandPtr command, bool retry) {
             // Another device made the move of that number first, as when a turn runs out on every device at
             // once: its move comes in the push, and this one is dropped.
             Log::Info(DescribeRefusal("ConflictingGameEventId", event));
+        else if (failure == SendFailure::Refused)
+            ReadTheGameAgain(send.Exception(), event);
         else
             M::LogError("GameManager", MessageOf(send.Exception()));
-        if (!retry || failure == SendFailure::Conflict || retries == kMaxRetries)
+        if (!retry || failure == SendFailure::Conflict || failure == SendFailure::Refused ||
+            retries == kMaxRetries)
             co_return false;
         co_await Delay(kRetryPause);
         Log::Info(fmt::format("Retry cmd submission: {0}: {1}", event.EventId, command->ToString()));
@@ -126,6 +133,7 @@ Task<bool> GameManager::SubmitGameCommandForCurrentPlayerAsync(CommandPtr comman
         Log::Info(DescribeRefusal("ConflictingGameEventId", event));
         m_Received.Note(fmt::format("Conflicting game event: {0} {1}", event.EventId, command->ToString()));
         break;
+    case SendFailure::Refused: ReadTheGameAgain(send.Exception(), event); break;
     case SendFailure::Transport: M::LogError("GameManager", MessageOf(send.Exception())); break;
     case SendFailure::UnknownUser:
         if (co_await LeaveTheLostSeat(send.Exception()))
@@ -162,6 +170,27 @@ Task<bool> GameManager::SubmitNonOrderedGameCommandAsync(CommandPtr command) {
     if (failure == SendFailure::UnknownUser)
         FailFatally(send.Exception());
     co_return false;
+}
+
+// The service referees every move by the rules that this device runs, so a move that it refuses was made on
+// a game that this device holds otherwise than the service: a move of another's not yet heard, a hand-over,
+// a part of the game's bound spent. The game goes on for the others, and this device follows it: it reads the
+// game again, a pause later so that a move refused again costs no more than a fetch every few seconds, plays
+// it from the first move, and its views offer its move anew.
+void GameManager::ReadTheGameAgain(std::exception_ptr refusal, const GameEventData& event) {
+    Log::Warning(DescribeRefusal(
+        fmt::format("Refused by the service ({0}); reading the game again", MessageOf(refusal)), event));
+    m_Received.Note(fmt::format("Refused: {0} {1}", event.EventId, event.GameCommand->ToString()));
+    if (m_IsSeatLost)
+        return;
+    m_Fetch.Stop();
+    m_Fetch = ReadTheGameAgainLater();
+}
+
+Task<> GameManager::ReadTheGameAgainLater() {
+    co_await Delay(kRetryPause);
+    SetState(StateType::WaitingForGameEventProcessing);
+    co_await FetchUntilComplete();
 }
 
 GameEventData GameManager::MakeEvent(std::string userId, CommandPtr command, int eventId) const {

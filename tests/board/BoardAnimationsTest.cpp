@@ -574,6 +574,44 @@ TEST_F(Souvenirs, TheChoiceCanBeMadeAgainWhenZoomedIn) {
     EXPECT_THAT(Board().NodesWithVisibleSouvenirs(), ElementsAre(row.CityId1));
 }
 
+// A souvenir in the tray lifts under a pointer that rests on it, over a smaller shadow that slides away under
+// it, and settles when the pointer leaves; carried off, it leaves its shadow to fade.
+TEST_F(Souvenirs, ATraysSouvenirLiftsUnderAPointerAndItsShadowFadesWhileItIsCarried) {
+    OpenBoard("Rookhallow", Stage::FirstTurn);
+    State().UnplacedSouvenirPiles = {{SouvenirType::Pink, 2}};
+    auto& tray = Get<SouvenirTrayView>();
+    tray.SetPlacingUIActive(true);
+    tray.ShowSouvenirOptions(State());
+    Step(30);
+    const auto held = tray.Object().GetComponentsInChildren<SouvenirPlacingView>();
+    ASSERT_EQ(held.size(), 1u);
+    const SceneObject shadow = held[0]->Object().Find("Shadow");
+    ASSERT_TRUE(shadow);
+    const float resting = shadow.LocalPosition().y;
+    const Vector2 grip = held[0]->Object().ScreenPosition();
+    const auto point = [](VirtualInput::Stroke stroke, Vector2 at) {
+        VirtualInput::Mouse(stroke, at);
+        VirtualInput::Deliver();
+    };
+
+    point(VirtualInput::Stroke::Move, grip);
+    Step(30);
+    EXPECT_FLOAT_EQ(shadow.LocalPosition().y, resting - 4);
+    EXPECT_FLOAT_EQ(shadow.LocalScale().x, 0.8f);
+    point(VirtualInput::Stroke::Move, grip + Vector2{0, -400});
+    Step(30);
+    EXPECT_FLOAT_EQ(shadow.LocalPosition().y, resting);
+    EXPECT_FLOAT_EQ(shadow.LocalScale().x, 1);
+
+    point(VirtualInput::Stroke::Down, grip);
+    point(VirtualInput::Stroke::Move, grip + Vector2{0, -200});
+    Step(30);
+    EXPECT_FLOAT_EQ(shadow.Alpha(), 0) << "the shadow stays while the souvenir is carried";
+    point(VirtualInput::Stroke::Up, grip + Vector2{0, -200});
+    Step(30);
+    EXPECT_FLOAT_EQ(shadow.Alpha(), 1);
+}
+
 // The souvenir lands under its reticule. A pointer hides nothing, so on a desktop the reticule is where the
 // pointer lets go; a finger hides what it covers, so on a phone the reticule aims above the picture.
 class SouvenirDrop : public Souvenirs, public testing::WithParamInterface<bool> {};

@@ -1,3 +1,4 @@
+#include "core/io/Files.h"
 #include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardEndOfSeasonPopupManager.h"
 #include "endgame/leaderboards/LeaderboardRankProgressBarManager.h"
@@ -162,6 +163,46 @@ TEST_F(LeaderboardScreens, OnlyTheViewersLineIsMarkedAsHersWhereverSheStands) {
                     << "the viewer at " << viewerPlace << " looks like place " << medal;
     }
     KeepPicture("leaderboard-lines");
+}
+
+// The rows around the viewer stand in line with the season's best above them, in the board's own screen.
+TEST_F(LeaderboardScreens, TheRowsAroundTheViewerStandInLineWithTheBestAboveThem) {
+    Rows<LeaderboardRankColourRawData> medals;
+    for (int place = 1; place <= 3; ++place) {
+        auto medal = std::make_shared<LeaderboardRankColourRawData>();
+        medal->Position = place;
+        medal->Colour = *Colour::TryParse("#E9B44C");
+        medals.push_back(medal);
+    }
+    LeaderboardRankColour colours;
+    colours.ProcessLeaderboardRankColourData(medals);
+    BindingManager& ui =
+        Bindings(MakeFromFile(Files::AssetsFolder() / "templates" / "leaderboards" / "LeaderboardUI_V2.qml"));
+    ui.ShowSceneObject("LeaderboardMainPanel", true);
+    const auto fill = [&](const char* list, int first, int count, const std::string& viewer) {
+        LeaderboardResponse board;
+        for (int place = first; place < first + count; ++place)
+            board.Items.push_back({.Position = place,
+                                   .VellowayId = fmt::format("p{0}", place),
+                                   .DisplayName = fmt::format("Player {0}", place)});
+        LeaderboardUtils::DisplayPlayerLocalAreaLeaderboard(
+            viewer, &board, colours, ui.GetCollectionBinding(list), LeaderboardUtils::LeaderboardArrow::Same,
+            ui, true, "");
+    };
+    fill("LeaderboardTop10EntryCollection", 1, 10, "p1");
+    fill("LeaderboardLocalAreaEntryCollection", 40, 3, "p41");
+    Step(5);
+    const auto line = [&](const char* list, int index) {
+        return ui.GetCollectionBinding(list)
+            .GetChild(std::to_string(index))
+            .Object()
+            .Find("line")
+            .ScreenRect();
+    };
+    const Rect best = line("LeaderboardTop10EntryCollection", 9);
+    const Rect around = line("LeaderboardLocalAreaEntryCollection", 0);
+    EXPECT_FLOAT_EQ(around.Min.x, best.Min.x);
+    EXPECT_FLOAT_EQ(around.Max.x, best.Max.x);
 }
 
 TEST(LeaderboardPraise, OnlyATopTenPlaceWithStarsThatIsNotLastIsPraised) {

@@ -171,7 +171,7 @@ TEST_F(PlayMenusTest, EveryTimedModeStartsAtItsOwnTimerWhateverWasPickedBefore) 
     const std::tuple<void (SelectMapMenu::*)(), GameSpeed, std::string> cases[] = {
         {&SelectMapMenu::SetOnlineMode, GameSpeed::Normal, "5 min"},
         {&SelectMapMenu::SetLongDistanceMode, GameSpeed::OneDay, "24 h"},
-        {&SelectMapMenu::SetOnlineWithFriendsMode, GameSpeed::Unlimited, "∞"},
+        {&SelectMapMenu::SetOnlineWithFriendsMode, GameSpeed::Normal, "5 min"},
     };
     for (const auto& [setMode, speed, unit] : cases) {
         for (int visit = 0; visit < 2; ++visit) {

@@ -29,6 +29,7 @@
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/IGameExit.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/game/AppTest.h"
 #include "support/rules/RandomMoves.h"
 #include "ui/input/prompts/CorvantaInputIndicator.h"
@@ -287,6 +288,39 @@ TEST_F(HudTest, TheOpenTicketDrawerLeavesTheLocalPlayersCornerInSight) {
     EXPECT_GE(open.Min.y, corner.Max.y);
 }
 
+// An opponent's panel draws the rule over its counters out under the numbers it shows and back again, and a
+// seat whose traveller has no portrait shows the one who stands in for any.
+TEST_F(HudTest, AnOpponentsPanelDrawsItsRuleOutWithItsNumbersAndAMissingPortraitHasAStandIn) {
+    Begin(GameModeType::PassAndPlay, 3);
+    // An opponent whose turn it is not, whose panel stays collapsed.
+    PlayerIdType seat = Opponent();
+    for (const PlayerIdType opponent : Hud().GetPlayersWithOpponentPanel())
+        if (opponent != State().CurrentPlayer())
+            seat = opponent;
+    ASSERT_NE(seat, State().CurrentPlayer());
+    const auto rule = [&] {
+        return Hud()
+            .GetBindingManager(seat, false)
+            .GetObject("PlayerBackgroundImage")
+            .PropertyAs<float>("width");
+    };
+    Get<SettingsManager>().SetShowPlayerInfo(true);
+    Step(60);
+    EXPECT_FLOAT_EQ(rule(), 226);
+    Get<SettingsManager>().SetShowPlayerInfo(false);
+    Step(10);
+    EXPECT_GT(rule(), 132) << "drawn back over the slide, not at once";
+    Step(60);
+    EXPECT_FLOAT_EQ(rule(), 132);
+
+    State().LobbyData->GetPlayerData(seat)->CharacterId = "NoSuchTraveller";
+    Hud().ReplacePlayers(GetHudPanelOrder(State().PlayerTurnOrder, Local()), Local(), false);
+    Step(30);
+    EXPECT_THAT(Logged.Errors, testing::Contains("WARNING - Can't find avatar NoSuchTraveller"));
+    Logged.Errors.clear();
+    KeepPicture("hud-stand-in-portrait");
+}
+
 TEST_F(HudTest, TheOrderIsRevealedRowByRowUnlessSkipped) {
     Begin(GameModeType::PassAndPlay, 3);
     auto& view = Get<ShowPlayerOrderView>();
@@ -301,10 +335,14 @@ TEST_F(HudTest, TheOrderIsRevealedRowByRowUnlessSkipped) {
     Step(40);
     EXPECT_TRUE(isRevealed("1"));
     EXPECT_FALSE(isRevealed("2"));
-    // The empty seats' rows are kept out of sight, and the board ends under the last seat's row.
+    // The empty seats' rows show blank plates from the first, and the board ends under the last row.
     auto& rows = view.UI().GetCollectionBinding("DeparturesCollection");
-    EXPECT_FALSE(rows.GetChild("4").Object().IsActive());
-    const Rect last = rows.GetChild("3").Object().ScreenRect();
+    for (const char* empty : {"4", "5"}) {
+        EXPECT_TRUE(rows.GetChild(empty).Object().IsActiveInHierarchy()) << empty;
+        EXPECT_TRUE(rows.GetChild(empty).GetObject("Placeholder").IsActiveInHierarchy()) << empty;
+    }
+    KeepPicture("player-order-placeholders");
+    const Rect last = rows.GetChild("5").Object().ScreenRect();
     const Rect skip = view.UI().GetObject("SkipButton").ScreenRect();
     EXPECT_LT(std::abs(skip.Centre().y - last.Centre().y), 2 * last.Size().y);
     User.Press("SkipButton");

@@ -26,6 +26,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace Corvanta {
 namespace {
 
@@ -163,6 +165,13 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
     Step(60);
     Picture("ranks-board-statistics");
     EXPECT_TRUE(Shows("1")) << "one single-player game";
+    // The time is told in hours and minutes, as a person says it, never as a fraction of an hour.
+    const auto texts = VisibleTexts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
+        return std::regex_match(text, std::regex(R"((\d+ h )?\d+ min)"));
+    })) << testing::PrintToString(texts);
+    EXPECT_FALSE(std::ranges::any_of(
+        texts, [](const std::string& text) { return std::regex_match(text, std::regex(R"(\d+\.\d\d)")); }));
     // The favourites lie further down the page.
     for (int turn = 0; turn < 20 && !Shows(favourites.front()); ++turn) {
         VirtualInput::Mouse(DeviceEvent::Stroke::Move, {960, 700});
@@ -257,6 +266,33 @@ TEST_F(LeaderboardPlayTest, OnAControllerTheStarsHelpTakesTheSelectionAndGivesIt
     ASSERT_TRUE(Reaches("MainMenu"));
     Step(30);
     EXPECT_EQ(User.CurrentScreen(), "MainMenu");
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// The dot on the stars help calls attention to it until it has been read, then no more, on later visits too.
+TEST_F(LeaderboardPlayTest, TheStarsHelpsDotGoesOnceTheHelpIsRead) {
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    const auto dot = [&] {
+        return Scenes::Loaded()
+            .back()
+            .SceneContainer()
+            .Resolve<UITools::BindingManager>(FrontEndViewStateType::LeaderboardScreen)
+            .GetObject("LearnAboutStarsNotificationIcon")
+            .IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(5);
+    EXPECT_TRUE(dot()) << "a help not yet read";
+    User.Press("ButtonLearnAboutStars");
+    Step(5);
+    User.Press("LearnAboutStarsCloseButton");
+    Step(5);
+    EXPECT_FALSE(dot());
+    ASSERT_TRUE(BacksTo("MainMenu"));
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(5);
+    EXPECT_FALSE(dot()) << "the help once read is read";
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

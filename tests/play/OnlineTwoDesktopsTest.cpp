@@ -8,6 +8,7 @@
 #include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
+#include "frontend/maps/SelectMapMenu.h"
 #include "hud/overlays/AwayNoticeView.h"
 #include "hud/players/TurnTimerView.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
@@ -516,6 +517,8 @@ TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAn
         [&] { return User.CurrentScreen() == "GameLobbyUIMenu" && Get<GameLobbyUIMenu>().Lobby(); }));
     const std::string code = Get<GameLobbyUIMenu>().Lobby()->LobbyRoomCode;
     const std::string gameId = Get<GameLobbyUIMenu>().Lobby()->GameId;
+    // The table shows from the first the map and the timer that it opens with.
+    EXPECT_TRUE(StepUntil([&] { return Shows("Kettrim") && Shows("Steady turns"); }, 5));
 
     ASSERT_TRUE(bo.Opens("PlayButton", "PlayMenu"));
     ASSERT_TRUE(bo.Opens("OnlineButton", "MultiplayerCreateOrJoinMenu"));
@@ -538,6 +541,13 @@ TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAn
     })) << Json::Write(*Get<GameLobbyUIMenu>().Lobby());
     User.Press("ConfirmButton");
     ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "SelectMapMenu"; }));
+    EXPECT_EQ(Get<SelectMapMenu>().SelectedGameSpeed(), GameSpeed::Normal) << "the table's own timer";
+    // Ann chooses no time limit for her friends.
+    User.Press("ShowOptions");
+    Step(10);
+    User.Press("2/OptionSelectBtn");
+    Step(10);
+    EXPECT_EQ(Get<SelectMapMenu>().SelectedGameSpeed(), GameSpeed::Unlimited);
     User.Press("1/CellButton");
     Step(30);
     User.Press("ConfirmButton");

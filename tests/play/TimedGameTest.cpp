@@ -2,7 +2,9 @@
 #include "hud/tickets/DestinationCardsDeckView.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/lobbies/messages/ILobbyMessageManager.h"
+#include "multiplayer/messages/GameMessageManagers.h"
 #include "multiplayer/offline/OfflineLobbyAdapter.h"
+#include "rules/commands/Commands.h"
 #include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
 #include "session/GameViewManager.h"
@@ -132,6 +134,42 @@ TEST_F(TimedGame, WhenTheTicketChoiceRunsOutThePlayersOwnDeviceKeepsTheFirstOfTh
     EXPECT_FALSE(Contains(state.Player(kMe).DestinationCardIds, offer[0]));
     EXPECT_FALSE(Contains(state.Player(kMe).DestinationCardIds, offer[2]));
     EXPECT_GT(state.GameCommandsHistory().size(), events);
+}
+
+// The seat whose device is gone drew tickets before it went: its countdown runs out on this device too, which
+// keeps for it the first of the cheapest, as its own device would have, marked as the timer's move, and the
+// game goes on.
+TEST_F(TimedGame, WhenAGoneSeatsTicketChoiceRunsOutThisDeviceKeepsTheFirstOfTheCheapestForIt) {
+    Start();
+    ScriptedPlayer me(*this, User, 5);
+    GameState& state = Get<GameState>();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (state.GamePhase == GamePhaseType::Turn && state.CurrentPlayer() == kGone &&
+                state.IsReadyToPlay.GetData(kGone) && state.NumCardsDrawnThisTurn == 0 &&
+                !Get<GameViewManager>().IsBusy())
+                return true;
+            me.Act();
+            return false;
+        },
+        600));
+    const std::vector<std::string> offer = HighLowLow();
+    ASSERT_EQ(offer.size(), 3u);
+    state.DestinationCardDeck.MoveCardsOnTop(offer);
+    const int eventId = Count(state.GameCommandsHistory());
+    Get<OfflineGameMessageManager>().SendGameCommandAsync(
+        {GameId, kGoneUser, state.UtcNowWithServerOffset(),
+         std::make_shared<DrawDestinationTicketsCommand>(kGone), eventId});
+    ASSERT_TRUE(StepUntil([&] { return state.Player(kGone).DrawnDestinationCardIds == offer; }, 30));
+
+    ASSERT_TRUE(StepUntil([&] { return state.Player(kGone).DrawnDestinationCardIds.empty(); }, 600));
+    const GameCommand& choice = *state.GameCommandsHistory().at(size_t(eventId) + 1).GameCommand;
+    EXPECT_EQ(choice.Name(), "ChooseDestinationTicketsCommand");
+    EXPECT_TRUE(choice.m_ForcedMove) << "made in the gone player's place";
+    EXPECT_TRUE(Contains(state.Player(kGone).DestinationCardIds, offer[1]));
+    EXPECT_FALSE(Contains(state.Player(kGone).DestinationCardIds, offer[0]));
+    EXPECT_FALSE(Contains(state.Player(kGone).DestinationCardIds, offer[2]));
+    EXPECT_TRUE(StepUntil([&] { return state.CurrentPlayer() == kMe; }, 600)) << "the game goes on";
 }
 
 TEST_F(TimedGame, ASeatWhoseDeviceIsGoneIsForcedAndAfterThreeTurnsTheComputerTakesItOver) {

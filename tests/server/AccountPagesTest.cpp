@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <thread>
 
 namespace Corvanta {
 namespace {
@@ -303,14 +304,13 @@ TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
     const auto [token, childId] = AskParent("parent@example.org");
     const std::string consent = PathOf(MailedLink("parent@example.org"));
 
-    // A reset link sets one password, and says so to a form sent with it again, which sets nothing.
+    // The same form sent again, as a second press sends it, did what the first did: its page says so.
     const struct {
-        std::string Path, Fields, Done, Again;
-        int AgainStatus;
+        std::string Path, Fields, Done;
     } kForms[] = {
-        {reset, kFields, "Your password is set", "This link has been used", 409},
-        {verify, "password=bob%27s+password", "Your address is confirmed", "was confirmed already", 409},
-        {consent, "Lumora.AccountCreation=yes", "Your choices are saved", "Your choices are saved", 200},
+        {reset, kFields, "Your password is set"},
+        {verify, "password=bob%27s+password", "Your address is confirmed"},
+        {consent, "Lumora.AccountCreation=yes", "Your choices are saved"},
     };
     for (const auto& form : kForms) {
         // Redirected after the post, the browser's Refresh and Back ask the page again, not the form.
@@ -325,8 +325,8 @@ TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
         // A second press, or the form posted again, lands on what was done and not on "run out".
         const WireReply again = Submit(form.Path, form.Fields);
         const WireReply shown = again.Status == 303 ? Open(*again.Headers.Find("location")) : again;
-        EXPECT_EQ(shown.Status, form.AgainStatus) << form.Path;
-        EXPECT_THAT(shown.Body, HasSubstr(form.Again));
+        EXPECT_EQ(shown.Status, 200) << form.Path;
+        EXPECT_THAT(shown.Body, HasSubstr(form.Done));
         EXPECT_THAT(shown.Body, Not(HasSubstr("run out")));
         EXPECT_EQ(Open(form.Path).Status, 200) << "Back to the link itself: " << form.Path;
     }
@@ -532,8 +532,75 @@ TEST_F(AccountPages, TheConfirmationPageSaysHowLongTooManyWrongPasswordsWait) {
         shown = Landed(link, "password=not+eves");
     EXPECT_THAT(shown.Body,
                 testing::ContainsRegex("Too many wrong passwords: try again in [0-9]+ seconds?\\."));
+    // Reopened once the wait is over, it is the form as it always was.
     Clock::Advance(TimeSpan::FromMinutes(20));
-    EXPECT_THAT(Open(link + "&m=wait").Body, HasSubstr("Too many wrong passwords: try again now."));
+    const WireReply later = Open(link + "&m=wait");
+    EXPECT_EQ(later.Status, 200);
+    EXPECT_THAT(later.Body, Not(HasSubstr("Too many")));
+    EXPECT_THAT(later.Body, HasSubstr("name=\"password\""));
+}
+
+// Two presses of "Set the password", or of a confirmation, send the form twice, the second while the first
+// is being worked out: both land on the page of what was done, since what the second sent is what is in
+// force. A password that differs from the one in force is still told that it was not set.
+TEST_F(AccountPages, ADoublePressLandsOnWhatWasDone) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    for (const char* address : {"cy@example.org", "dee@example.org"})
+        Call("ResendVerificationEmail", {{"Language", "en"}},
+             UnconfirmedAccount(Server, address, "cy's password", "Cy").Token);
+    const struct {
+        const char* Name;
+        std::string Path, Fields, Done;
+    } kForms[] = {
+        {"a reset", ResetLink("ada@example.org"), kFields, "Your password is set"},
+        {"a held password", HeldPasswordLink("bob@example.org", "bob's password"),
+         "password=bob%27s+password", "Your address is confirmed"},
+        {"an account's confirmation with its password", PathOf(MailedLink("cy@example.org")),
+         "password=cy%27s+password", "Your address is confirmed"},
+        {"an account's confirmation without one", PathOf(MailedLink("dee@example.org")),
+         "password=", "Your address is confirmed"},
+    };
+    for (const auto& form : kForms) {
+        SCOPED_TRACE(form.Name);
+        WireReply presses[2];
+        {
+            std::vector<std::jthread> both;
+            for (WireReply& press : presses)
+                both.emplace_back([&] { press = Submit(form.Path, form.Fields); });
+        }
+        for (const WireReply& press : presses) {
+            ASSERT_EQ(press.Status, 303);
+            const WireReply shown = Open(*press.Headers.Find("location"));
+            EXPECT_EQ(shown.Status, 200);
+            EXPECT_THAT(shown.Body, HasSubstr(form.Done));
+        }
+    }
+    const WireReply other = Landed(kForms[0].Path, "password=another+one+42&repeat=another+one+42");
+    EXPECT_EQ(other.Status, 409);
+    EXPECT_THAT(other.Body, HasSubstr("was <b>not set</b>"));
+}
+
+// A second password asked for one address mails a link that replaces the first's: the first link's page says
+// so and confirms nothing, and the newest confirms its own password.
+TEST_F(AccountPages, ANewerSignUpsMailReplacesTheOlderLink) {
+    for (const char* address : {"bob@example.org", "cy@example.org"}) {
+        SCOPED_TRACE(address);
+        if (std::string_view(address) == "cy@example.org")
+            SignInByMail(Server, address, "Cy"); // An account that signs in by code.
+        const std::string first = HeldPasswordLink(address, "the first one");
+        const std::string second = HeldPasswordLink(address, "the second one");
+        EXPECT_THAT(Open(first).Body, HasSubstr("A newer mail has replaced this link"));
+        EXPECT_THAT(Landed(first, "password=the+first+one").Body, HasSubstr("was not confirmed"));
+        EXPECT_THAT(Landed(second, "password=the+second+one").Body, HasSubstr("Your address is confirmed"));
+        const auto signIn = [&](const char* password) {
+            const Object email{{"Email", address}, {"Password", password}};
+            return Call("PlayerContinuesWithProvider",
+                        {{"PlayerContinuesWithProviderArgs",
+                          Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}});
+        };
+        EXPECT_EQ(signIn("the second one").at("Status"), "OK");
+        EXPECT_EQ(signIn("the first one").at("HubErrorCode"), 5);
+    }
 }
 
 TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverCached) {
@@ -587,6 +654,11 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
         EXPECT_EQ(header("referrer-policy"), "no-referrer");
         EXPECT_EQ(header("x-content-type-options"), "nosniff");
         EXPECT_EQ(header("cache-control"), "no-store");
+        // Each answer sets a cookie that scripts cannot read anew: a browser that keeps pages for Back lets
+        // a page go once such a cookie has changed, with scripts off too.
+        EXPECT_THAT(header("set-cookie"),
+                    testing::MatchesRegex("corvanta-shown=[0-9a-f]{16}; Path=/; HttpOnly; "
+                                          "SameSite=Strict"));
         // Each page asks for its icon, whose answer is not stored either: a browser keeps no page for Back
         // that has had such an answer, and so brings back no password typed into it.
         if (page.Status != 303 && !isHead) {
@@ -615,6 +687,14 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
     EXPECT_THAT(policy, Not(HasSubstr("unsafe")));
     EXPECT_THAT(inline_("script"), HasSubstr("pageshow"));
     EXPECT_THAT(inline_("script"), HasSubstr("persisted"));
+    const auto cookie = [&] {
+        const WireReply page = Open(reset);
+        const std::string* value = page.Headers.Find("set-cookie");
+        return value ? *value : "";
+    };
+    const std::string first = cookie();
+    EXPECT_THAT(first, HasSubstr("corvanta-shown="));
+    EXPECT_NE(first, cookie());
 }
 
 } // namespace

@@ -191,7 +191,10 @@ TEST_F(HubService, AStrangerWithAFewNetworksLeavesTheOwnersDeviceItsCodes) {
     for (int network = 0; network < 5; ++network)
         for (int request = 0; request < 5; ++request)
             sent += strangers("PlayerRequestsEmailRemoteLoginCode", ask, network).at("EmailSent") == true;
-    EXPECT_EQ(sent, 19); // The owner's first code, before the device was known, counts among the 20.
+    // The owner's home network has signed in to the address: whoever asks from there is a neighbour of hers,
+    // who has that place's own 5. The four other networks have 19 of what strangers may ask: the owner's
+    // first code, before her device and network were known, counts among the 20.
+    EXPECT_EQ(sent, 5 + 19);
     EXPECT_EQ(strangers("PlayerRequestsEmailRemoteLoginCode", ask, 6).at("EmailSent"), false);
 
     EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
@@ -293,8 +296,9 @@ TEST_F(HubService, ResetsForUnknownAddressesLeaveTheOwnersResetsTheirMail) {
 }
 
 // Strangers who ask resets for 500 accounts of their own, 5 each, from networks of their own, spend
-// everybody's resets; an owner's first reset of the hour from its network is the address's own, and a
-// forgotten password for an unknown address is answered as a known one is, before and past that.
+// everybody's resets past each network's 20 firsts of addresses' own at once; an owner's first reset of the
+// hour from its network is the address's own, and a forgotten password for an unknown address is answered as
+// a known one is, before and past that.
 TEST_F(HubService, WhileEverybodysResetsAreSpentAnOwnersIsItsOwnAndAnUnknownAddressIsAnsweredAlike) {
     constexpr int kAccounts = 500, kLinksEach = 5;
     for (int account = 0; account < kAccounts; ++account)
@@ -305,7 +309,8 @@ TEST_F(HubService, WhileEverybodysResetsAreSpentAnOwnersIsItsOwnAndAnUnknownAddr
     for (int ask = 0; ask < kAccounts * kLinksEach; ++ask)
         answered += AskResetFrom(asker, fmt::format("owner{0}@example.org", ask / kLinksEach),
                                  fmt::format("10.{0}.3.1", ask / 120 + 30)) == -1;
-    ASSERT_EQ(answered, kAccounts + 2000) << "each address's first from each network, and everybody's";
+    const int networks = (kAccounts * kLinksEach + 119) / 120;
+    ASSERT_EQ(answered, networks * 20 + 2000) << "each network's 20 addresses' firsts, and everybody's";
     const auto before = Mails("ada@example.org").size();
     EXPECT_EQ(AskResetFrom(asker, "ada@example.org", "192.0.2.1"), -1);
     EXPECT_EQ(Mails("ada@example.org").size(), before + 1);
@@ -629,7 +634,8 @@ TEST_F(HubService, MailToTakesAnAddressInAnySpelling) {
 }
 
 // A network asks codes for 20 new addresses at once and one every 3 minutes; whatever it asks for, it has 120
-// mails at once, and a request over either counts for nothing more.
+// mails at once besides the 20 firsts of the hour of addresses' own, and a request over either counts for
+// nothing more.
 TEST_F(HubService, OneNetworkQueuesAFewMailsAnHourWhateverTheAddresses) {
     int sent = 0;
     while (sent < 400 && RequestCode(fmt::format("to{0}@example.org", sent)).at("EmailSent") == true)
@@ -646,7 +652,9 @@ TEST_F(HubService, OneNetworkQueuesAFewMailsAnHourWhateverTheAddresses) {
            ErrorOf(Call("SendForgotPasswordEmail", {{"Email", fmt::format("nobody{0}@example.org", answered)},
                                                     {"Language", "en"}})) == -1)
         ++answered;
-    EXPECT_EQ(answered, 120 - 21 + 6) << "its first 6 mails came back in the 3 minutes";
+    EXPECT_EQ(answered, 20 + 120 - 21 + 6)
+        << "20 addresses' firsts, and its first 6 mails came back in the 3 "
+           "minutes";
     EXPECT_EQ(Mails().size(), 21u);
     Client.Headers["X-Forwarded-For"] = "203.0.113.9";
     EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);

@@ -237,23 +237,29 @@ TEST_F(SharedAllowances, OneWideNetworksCodesForNewAddressesLeaveNewcomersTheirs
     }
 }
 
-// A stranger who has made 140 accounts asks codes for them from devices that they do not know, from networks
-// of his own all over, and spends everybody's share of such codes: an owner's new phone still gets its code,
-// the first of the hour from its network being the address's own.
-TEST_F(SharedAllowances, CodesThatAStrangerAsksForHisOwnAccountsLeaveAnOwnersNewPhoneItsCode) {
+// A stranger with networks all over, each in a /16 of its own, asks codes for addresses that his own accounts
+// hold or that nobody holds, alike, and spends everybody's share of codes asked by devices that the
+// addresses do not know: an owner's new phone still gets its code, the first of the hour from its network
+// being the address's own, and an address that nobody holds is answered as hers is, before and past that.
+TEST_F(SharedAllowances, CodesThatAStrangerAsksFromEverywhereLeaveAnOwnersNewPhoneItsCode) {
     SignInByMail(Server, "ada@example.org", "Ada");
-    constexpr int kAccounts = 140, kNetworksEach = 4, kEach = 5;
-    for (int account = 0; account < kAccounts; ++account)
+    constexpr int kNetworks = 320, kAddressesEach = 4, kEach = 5;
+    for (int account = 0; account < 20; ++account)
         SignInByMail(Server, fmt::format("mine{0}@example.org", account), "Eve");
-    // Each account's asks come from its networks in turn, five from each.
-    const int sent = Flooded(kAccounts, kNetworksEach * kEach, [&](int account, int ask) {
-        return AskCode(fmt::format("mine{0}@example.org", account),
-                       fmt::format("10.{0}.7.1", ask / kEach * 33 + account / 6));
+    // Each network asks for its four addresses five times each, as much as its share lets it.
+    const int sent = Flooded(kNetworks, kAddressesEach * kEach, [&](int network, int ask) {
+        const int address = network * kAddressesEach + ask / kEach;
+        return AskCode(address < 20 ? fmt::format("mine{0}@example.org", address)
+                                    : fmt::format("made{0}@example.org", address),
+                       fmt::format("{0}.{1}.7.1", 11 + network / 200, network % 200));
     });
-    EXPECT_EQ(sent, kAccounts * kNetworksEach + 2000)
+    EXPECT_EQ(sent, kNetworks * kAddressesEach + 5000)
         << "each address's first from each network, and everybody's";
-    EXPECT_TRUE(AskCode("ada@example.org", "192.0.2.77"));
-    EXPECT_FALSE(AskCode("ada@example.org", "192.0.2.77")) << "past its own, everybody's";
+    for (const char* address : {"ada@example.org", "nobody@example.org"}) {
+        SCOPED_TRACE(address);
+        EXPECT_TRUE(AskCode(address, "192.0.2.77"));
+        EXPECT_FALSE(AskCode(address, "192.0.2.77")) << "past its own, everybody's";
+    }
 }
 
 /// What a console that is not signed in asks, from that network.

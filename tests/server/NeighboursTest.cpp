@@ -76,7 +76,8 @@ constexpr int kNeighbours = 5;
 
 /// A kind of request that counts at the caller's networks: what the customer floods with, what each
 /// neighbour asks after the flood (readied before it, if it needs something of its own), and what tells the
-/// customer nothing of a neighbour's account.
+/// customer nothing of a neighbour's account: its answer about the neighbour's address is its answer about
+/// an address that no account holds.
 struct Kind {
     const char* Name;
     /// How many the customer sends from each of its networks: past the network's own share.
@@ -108,18 +109,23 @@ const Kind kKinds[] = {
      [](const TestServer& server, const std::string& network, const std::string& address) {
          return SignUp(server, network, address);
      }},
-    {"codes for new addresses",
-     21,
+    {"codes for new addresses", 21,
      [](const TestServer& server, const std::string& network, const std::string& name) {
          WireClient device(server.Url());
          AskCodeFrom(device, name + "@example.org", network);
      },
-     [](const TestServer&, const std::string&, const std::string&) { return std::string(); },
+     [](const TestServer& server, const std::string&, const std::string& name) {
+         SignInByMail(server, name + "-account@example.org", "Neighbour");
+         return std::string();
+     },
      [](const TestServer& server, const std::string& network, const std::string& name, const std::string&) {
          WireClient device(server.Url());
          return AskCodeFrom(device, name + "@example.org", network);
      },
-     {}},
+     [](const TestServer& server, const std::string& network, const std::string& address) {
+         WireClient device(server.Url());
+         return int(AskCodeFrom(device, address, network));
+     }},
     {"resets for unknown addresses, and an owner's first reset of the hour", 61,
      [](const TestServer& server, const std::string& network, const std::string& name) {
          Reset(server, network, name + "@example.org");
@@ -212,17 +218,17 @@ TEST(Neighbours, AFloodFromThreeNetworksOfOneWiderNetworkLeavesEveryNeighbourIts
     }
 }
 
-// Resets for unknown addresses from all over one /32, five /48s of it and five /64s of each, more than the
-// /32's share of mail: the owners in its other /48s each get the first reset of the hour from their
-// network, which is their address's own and counts on their own network alone.
-TEST(Neighbours, ResetsFromAllOverAWideNetworkLeaveItsOwnersTheirFirstResetOfTheHour) {
+// Resets for unknown addresses from two /48s of one /32, five /64s of each, as many as they are let: the
+// owners in its other /48s each get the first reset of the hour from their network, which is their
+// address's own, whatever other mail the two have spent of the /32's.
+TEST(Neighbours, ResetsFromTwoWiderNetworksLeaveTheirNeighboursTheirFirstResetOfTheHour) {
     TestServer server;
     constexpr int kOwners = 18;
     for (int owner = 0; owner < kOwners; ++owner)
         SignInByMail(server, fmt::format("owner{0}@example.org", owner), "Owner");
     {
         std::vector<std::jthread> floods;
-        for (int wider = 0; wider < 5; ++wider)
+        for (int wider = 0; wider < 2; ++wider)
             for (int own = 0; own < 5; ++own)
                 floods.emplace_back([&, wider, own] {
                     for (int ask = 0; ask < 100; ++ask)

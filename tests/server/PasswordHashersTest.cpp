@@ -216,8 +216,10 @@ TEST_F(HashingQueue, ANetworkThatWaitsKeepsItsPlaceAmongThoseThatComeBackAtOnce)
 }
 
 // Each key has its share of the queue at most: a /64 3, its /48 4 and its /32 6, from however many of the
-// narrower ones they come.
-TEST_F(HashingQueue, EachNetworkHasItsShareAtMost) {
+// narrower ones they come. A /64 whose /48 has its share, or a /48 whose /32 has, takes the place of the
+// newest of the narrower one with most waiting there, as in a full queue, so that no /64 or /48 keeps its
+// neighbours out of their wider network's share; a /64 that has its own is refused.
+TEST_F(HashingQueue, EachNetworkHasItsShareAtMostWhichItsNarrowerOnesShare) {
     Start({6, 4, 3});
     ASSERT_TRUE(Submit("s0", "S", "S1", "s0"));
     while (!IsRunning)
@@ -226,14 +228,19 @@ TEST_F(HashingQueue, EachNetworkHasItsShareAtMost) {
     EXPECT_TRUE(Submit("b", "S", "S1", "s0"));
     EXPECT_FALSE(Submit("c", "S", "S1", "s0")) << "the /64's 3";
     EXPECT_TRUE(Submit("d", "S", "S1", "s1"));
-    EXPECT_FALSE(Submit("e", "S", "S1", "s2")) << "the /48's 4";
+    EXPECT_TRUE(Submit("e", "S", "S1", "s2")) << "the /48's 4, in the place of the /64 with most waiting";
     EXPECT_TRUE(Submit("f", "S", "S2", "s3"));
     EXPECT_TRUE(Submit("g", "S", "S3", "s4"));
-    EXPECT_FALSE(Submit("h", "S", "S4", "s5")) << "the /32's 6";
+    EXPECT_TRUE(Submit("h", "S", "S4", "s5")) << "the /32's 6, in the place of the /48 with most waiting";
     EXPECT_TRUE(Submit("i", "T", "T1", "t0"));
+    {
+        const std::scoped_lock lock(Mutex);
+        EXPECT_THAT(Refused, testing::ElementsAre("b", "a"));
+    }
     IsReleased = true;
-    while (Answered < 7)
+    while (Answered < 9)
         std::this_thread::yield();
+    EXPECT_THAT(Order, testing::ElementsAre("s0", "d", "i", "f", "g", "h", "e"));
     EXPECT_TRUE(Submit("j", "S", "S4", "s5")) << "its share back once done";
 }
 

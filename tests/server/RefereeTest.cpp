@@ -11,6 +11,7 @@
 #include "rules/queries/TrainCardUtilities.h"
 #include "rules/queries/TurnDeadlines.h"
 #include "server/MovesAsRead.h"
+#include "server/SpentParts.h"
 #include "server/multiplayer/GameEvents.h"
 #include "server/storage/Database.h"
 #include "server/storage/StoredJson.h"
@@ -392,7 +393,7 @@ TEST(RefereeOfTimers, TakesTheTimersOwnMoveOnceTheSeatsTimeHasRunOutByTheServers
 }
 
 // A turn's time is the server's: a time that a move names far from the server's clock is replaced by the
-// server's, in the move as it is stored and pushed, and a move's up to 5 s ahead is kept. A start named a
+// server's, in the move as it is stored and pushed, and so is a move's named ahead of it. A start named a
 // year ahead then stalls nobody, and gives nobody the others' moves as soon as their own turns start.
 TEST(RefereeOfTimers, TimesATurnByTheServersClockWhateverTimeItsMovesName) {
     TestServer server;
@@ -429,7 +430,7 @@ TEST(RefereeOfTimers, TimesATurnByTheServersClockWhateverTimeItsMovesName) {
     const DateTime soon = now + TimeSpan::FromSeconds(4);
     game.At(next + 1);
     ASSERT_EQ(send(next + 1, game.At(next + 1).Data, soon).Status, 200);
-    EXPECT_EQ(stored(next + 1).TimestampUtc, soon) << "within 5 s, as named";
+    EXPECT_EQ(stored(next + 1).TimestampUtc, now) << "a move named later than the server took it";
 
     // The cheat takes his time; the other player's turn then starts, and her time has not run out.
     const GameState& state = game.State();
@@ -514,8 +515,7 @@ TEST(RefereeOfTimers, ChargesEachSeatAtLeastTheTimeThatTheServerSawItTake) {
           {"a move named early", TimeSpan::FromSeconds(-4.9), none},
           {"a move named a little early", TimeSpan::FromSeconds(-1.1), none},
           {"an honest move, a little behind", TimeSpan::FromSeconds(-0.9), TimeSpan::FromSeconds(-0.9)},
-          {"a move named late, which charges its own seat more", TimeSpan::FromSeconds(4),
-           TimeSpan::FromSeconds(4)},
+          {"a move named late, by a clock that runs ahead", TimeSpan::FromSeconds(3), none},
       };
     for (size_t index = 0; index < std::size(starts); ++index) {
         EXPECT_EQ(send(starts[index].offset, true), starts[index].stored) << starts[index].name;
@@ -527,30 +527,15 @@ TEST(RefereeOfTimers, ChargesEachSeatAtLeastTheTimeThatTheServerSawItTake) {
     }
 }
 
-// No device chooses another's tickets when their time has run out, but for the first deal, which it keeps
-// whole as the limit of long tickets allows: in a turn, the seat's own device chooses when its clock runs
-// out.
-TEST(RefereeOfTimers, ChoosesNoTicketsForAnOverdueSeatButTheFirstDealKeptWhole) {
+// For a seat whose time has run out, another device chooses tickets only as every device's countdown does: of
+// those drawn in a turn, the one worth fewest points; the first deal kept whole as the limit of long tickets
+// allows.
+TEST(RefereeOfTimers, KeepsForAnOverdueSeatOnlyTheCountdownsTicketAndTheFirstDealWhole) {
     TestServer server;
     WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
     {
         WireGame game({&ann, &bob}, {.Speed = GameSpeed::Relaxed});
-        const int next = game.PlayUntil(0, [](const GameState& state) {
-            return state.IsGameOver || (state.GamePhase == GamePhaseType::Turn &&
-                                        state.GameCommandsHistory().back().GameCommand->Name() ==
-                                            "DrawDestinationTicketsCommand");
-        });
-        ASSERT_FALSE(game.State().IsGameOver) << "the game should come to a draw of tickets";
-        const PlayerIdType seat = game.State().CurrentPlayer();
-        WirePlayer& other = &game.PlayerAt(seat) == &ann ? bob : ann;
-        Clock::Advance(TimeSpan::FromHours(1));
-        ChooseDestinationTicketsCommand keepAll(
-            seat, TicketChoice(game.State().Player(seat).DrawnDestinationCardIds));
-        keepAll.m_ForcedMove = true;
-        const WireReply reply = game.Send(other, next, CommandJson::Write(keepAll), true);
-        EXPECT_EQ(reply.Status, 400);
-        EXPECT_THAT(reply.Body, HasSubstr("only its timer's move"));
-        EXPECT_EQ(game.Send(next).Status, 200);
+        ExpectTheCountdownsTicketTakenForAnOverdueSeat(game, {&ann});
     }
     WireGame game({&ann, &bob}, {.Speed = GameSpeed::Relaxed});
     const int next = game.PlayUntil(0, [](const GameState& state) {
@@ -849,6 +834,11 @@ TEST_F(RefereeOfLobbies, TakesNoRecordThatTheGamesCreationWouldRefuse) {
                                                                  {"PlayerType", 2},
                                                                  {"DisplayName", std::string(65, 'c')}}}});
          }},
+        {"a computer player's id",
+         [&] {
+             return Ann.Join(waiting, {{"UserId", "AI_" + std::string(62, '2')},
+                                       {"UserData", Json::Object{{"PlayerIdType", 2}, {"PlayerType", 2}}}});
+         }},
     };
     for (const auto& c : tooLong) {
         const WireReply reply = c.call();
@@ -865,6 +855,14 @@ TEST_F(RefereeOfLobbies, TakesNoRecordThatTheGamesCreationWouldRefuse) {
                  {{"GameEvent", WireEvent(waiting, Clock::UtcNow(), Ann.Id,
                                           CommandJson::Write(CreateGameCommand(table, "Kettrim", 3)), 0)}});
     EXPECT_EQ(creation.Status, 200) << creation.Body;
+    const WireReply longId = Bob.Call(
+        "LeavesGameAndReplaceWithAi",
+        {{"GameId", waiting},
+         {"UserId", Bob.Id},
+         {"AiId", "AI_" + std::string(62, 'b')},
+         {"AiUserData", Json::Object{{"PlayerIdType", 2}, {"PlayerType", 2}, {"ReplacedUserId", Bob.Id}}}});
+    EXPECT_EQ(longId.Status, 400) << "a replacement's id";
+    EXPECT_THAT(longId.Body, HasSubstr("id is at most 64"));
 }
 
 /// Three players at a game that has begun, and whose creation has not come yet.
@@ -1226,22 +1224,7 @@ TEST_F(RefereeOfParts, RefusesOnlyTheSeatThatSpentItsPartAndKeepsTheGameGoing) {
                state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
     });
     const int spent = int(Server::Referee::kPartMoves);
-    {
-        // Bob's draws out of his turn, which the rules refuse and so change nothing, stored as another server
-        // would have taken them had they been real.
-        Server::Database database(Server.Store(), [](const std::function<void()>&) {});
-        auto event = Json::Read<NetworkGameEvent>(
-            database.Read("SELECT json FROM game_events WHERE game_id = ? AND event_id = 0", {Game.Id()})
-                .at(0));
-        event.UserId = Bob.Id;
-        event.Data = CommandJson::Write(DrawTrainCardFromDeckCommand(PlayerIdType::Player2, {}, 0));
-        for (int eventId = next; eventId < next + spent; ++eventId) {
-            event.EventId = eventId;
-            database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
-                           {Game.Id(), int64_t(eventId), Server::StoredJson::Write(event)});
-        }
-        database.Flush();
-    }
+    StoreRefusedDraws(Server.Store(), Game.Id(), next, spent, Bob.Id, PlayerIdType::Player2);
     // The game here numbers its moves without those.
     int move = next;
     const auto sendOn = [&](WirePlayer& sender, const std::string& data, bool isForAnother = false) {
@@ -1262,6 +1245,20 @@ TEST_F(RefereeOfParts, RefusesOnlyTheSeatThatSpentItsPartAndKeepsTheGameGoing) {
     Clock::Advance(TimeSpan::FromMinutes(1));
     EXPECT_EQ(sendOn(Ann, CommandJson::Write(*forced), true).Status, 200);
     EXPECT_EQ(Game.StoredCount(Ann), move + spent + 1);
+}
+
+// What others make for a seat, the timer's move while its player is away and the computer's moves once he has
+// handed it over, is charged to nothing of his own part.
+TEST_F(RefereeOfParts, ChargesTheMovesMadeForASeatToNothingOfItsOwn) {
+    WirePlayer ann(Server.Url(), "ann2"), bob(Server.Url(), "bob2");
+    ExpectMovesMadeForASeatChargedToNothingOfItsOwn(Server.Store(), ann, bob);
+}
+
+// The victory screen of a phones' table keeps the game going to its end on the phones: the reserve takes it
+// once the table's part is spent, and takes it once.
+TEST_F(RefereeOfParts, ShowsAPhonesVictoryScreenOnceFromTheReserve) {
+    WirePlayer cid(Server.Url(), "cid");
+    ExpectTheVictoryScreenShownOnceFromTheReserve({&Ann, &Bob, &cid});
 }
 
 // A game that an older server filled, which counted no parts, holds no move past the whole bound of a game,
@@ -1307,7 +1304,9 @@ TEST_F(RefereeOfParts, RefusesEveryMovePastTheWholeBoundOfAGameThatAnOlderServer
         }
         const WireReply reply = game.Send(Ann, next + c.rows, game.At(next).Data);
         EXPECT_EQ(reply.Status, 400) << c.name;
-        EXPECT_THAT(reply.Body, HasSubstr("A game holds at most 4000 moves")) << c.name;
+        EXPECT_THAT(reply.Body,
+                    HasSubstr(fmt::format("A game holds at most {0} moves", Server::Referee::kMaxMoves)))
+            << c.name;
         EXPECT_EQ(game.StoredCount(Ann), next + c.rows) << c.name;
     }
 }

@@ -1,5 +1,6 @@
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/Commands.h"
+#include "server/SpentParts.h"
 #include "server/multiplayer/Referee.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
@@ -96,13 +97,28 @@ TEST_F(RefereeToTheEnd, TakesNoMoveAgainOutOfPhaseOrForAnotherAndIsPlayedToItsEn
     EXPECT_EQ(CountTheResult(), "OK");
 }
 
+// A member who pads every move of his with what the rules do not read, and makes another's turn starts in
+// his place, too early and once overdue, stops nobody: the game is played to its end by its honest moves,
+// finished, and its result counted.
+TEST_F(RefereeToTheEnd, AMemberWhoPadsHisMovesAndForcesAnothersStopsNobody) {
+    const int end = PlayWithAMemberWhoPadsAndForces(Game, Cy, Bo);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(Game.StoredCount(Ann), end);
+    EXPECT_LT(Ann.Call("RequestsGameEvents", {{"GameId", Game.Id()}}).Body.size(), 400'000u)
+        << "nothing of the padding is kept";
+    EXPECT_EQ(Bo.Lobby("FinishesGame", {{"GameId", Game.Id()}}).at("LobbyState"), 2);
+    EXPECT_EQ(CountTheResult(), "OK");
+}
+
 // Nobody is away from a game that its moves have ended: a seat handed to the computer then would count as
-// its player's resignation, the winner's too, and the true result would no longer count.
+// its player's resignation, the winner's too, and the true result would no longer count. Another's hand-over
+// is refused; a player's own resignation that crossed the last move is answered as routine, with the seats as
+// they played.
 TEST_F(RefereeToTheEnd, HandsNoSeatToTheComputerOnceTheMovesHaveEndedTheGame) {
     Game.PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
     const auto seats = [&] { return Ann.Lobby("RequestsLobby", {{"GameId", Game.Id()}}).at("UserData"); };
     const auto before = seats();
-    for (auto [caller, handed, seat] : {std::tuple{&Bo, &Ann, 1}, {&Cy, &Cy, 3}}) {
+    for (auto [caller, handed, seat, status] : {std::tuple{&Bo, &Ann, 1, 400}, {&Cy, &Cy, 3, 200}}) {
         const WireReply reply = caller->Call(
             "LeavesGameAndReplaceWithAi",
             {{"GameId", Game.Id()},
@@ -110,8 +126,11 @@ TEST_F(RefereeToTheEnd, HandsNoSeatToTheComputerOnceTheMovesHaveEndedTheGame) {
              {"AiId", "AI_for_" + handed->Id},
              {"AiUserData",
               Json::Object{{"PlayerIdType", seat}, {"PlayerType", 2}, {"ReplacedUserId", handed->Id}}}});
-        EXPECT_EQ(reply.Status, 400) << handed->Id;
-        EXPECT_THAT(reply.Body, HasSubstr("moves have ended it")) << handed->Id;
+        EXPECT_EQ(reply.Status, status) << handed->Id;
+        if (status == 400)
+            EXPECT_THAT(reply.Body, HasSubstr("moves have ended it")) << handed->Id;
+        else
+            EXPECT_EQ(reply.Parsed().at("LobbyInfo").at("UserData"), before) << "the seats as they played";
     }
     EXPECT_EQ(seats(), before);
     EXPECT_EQ(Bo.Lobby("FinishesGame", {{"GameId", Game.Id()}}).at("LobbyState"), 2);

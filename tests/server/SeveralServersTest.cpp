@@ -4,6 +4,7 @@
 #include "rules/commands/Commands.h"
 #include "rules/queries/TurnDeadlines.h"
 #include "server/MovesAsRead.h"
+#include "server/SpentParts.h"
 #include "server/hub/Outbox.h"
 #include "server/multiplayer/GameEvents.h"
 #include "server/multiplayer/Lobby.h"
@@ -334,6 +335,15 @@ TEST_F(ThreeServers, EveryServerTakesInAnotherPersonsSeatOnlyTheTimersMoveOnceIt
     EXPECT_EQ(timed.Send(hostElsewhere, next, CommandJson::Write(draw), true).Status, 200);
 }
 
+// Every server takes for a seat overdue with drawn tickets the countdown's choice alone, whichever server
+// took the draw.
+TEST_F(ThreeServers, EveryServerKeepsForAnOverdueSeatTheCountdownsTicket) {
+    WirePlayer host0(Servers[0].Url(), "host"), host1(Servers[1].Url(), "host"),
+        host2(Servers[2].Url(), "host");
+    WireGame timed({&Host, &Ann, &Bob}, {.Speed = GameSpeed::Relaxed, .Seed = 3});
+    ExpectTheCountdownsTicketTakenForAnOverdueSeat(timed, {&host0, &host1, &host2});
+}
+
 // Each server referees a game from its rows, whichever servers took the moves before: a forged move is
 // refused by every server that it reaches, with nothing stored and nobody told, and the real one is taken.
 TEST_F(ThreeServers, EveryServerRefusesAForgedMoveWhicheverServersTookTheMovesBefore) {
@@ -440,8 +450,22 @@ TEST_F(ThreeServers, EveryServerStoresEachMoveAsTheRulesReadItWhateverItsSenderA
     ExpectEveryMoveStoredAsTheRulesReadIt({&ann, &bob, &cid, &dee, &eve});
 }
 
-// Every server holds the times that a move names to when it received it: a turn's start named late and a move
-// named early are stored with the server's time, whichever server the seat's device reaches.
+// What others make for a seat is charged to nothing of its own part, whichever server takes it.
+TEST_F(ThreeServers, EveryServerChargesTheMovesMadeForASeatToNothingOfItsOwn) {
+    WirePlayer ann(Servers[1].Url(), "ann2"), bob(Servers[2].Url(), "bob2");
+    ExpectMovesMadeForASeatChargedToNothingOfItsOwn(Servers[0].Store(), ann, bob);
+}
+
+// Every server takes a phones' victory screen once from the reserve, and answers it again as a move made.
+TEST_F(ThreeServers, EveryServerShowsAPhonesVictoryScreenOnceFromTheReserve) {
+    WirePlayer screen(Servers[0].Url(), "screen"), ann(Servers[1].Url(), "ann3"),
+        bob(Servers[2].Url(), "bob3");
+    ExpectTheVictoryScreenShownOnceFromTheReserve({&screen, &ann, &bob});
+}
+
+// Every server holds the times that a move names to when it received it: a turn's start named late, a move
+// named early and one named late by a clock that runs ahead are stored with the server's time, whichever
+// server the seat's device reaches.
 TEST_F(ThreeServers, EveryServerHoldsTheTimesThatMovesNameToWhenItReceivedThem) {
     const auto nameOf = [&](const WirePlayer* player) {
         return player == &Host ? "host" : player == &Ann ? "ann" : "bob";
@@ -452,7 +476,8 @@ TEST_F(ThreeServers, EveryServerHoldsTheTimesThatMovesNameToWhenItReceivedThem) 
             return state.GamePhase == GamePhaseType::Turn &&
                    !state.IsReadyToPlay.GetData(state.CurrentPlayer());
         });
-        for (const TimeSpan offset : {TimeSpan::FromSeconds(4.9), TimeSpan::FromSeconds(-4.9)}) {
+        for (const TimeSpan offset :
+             {TimeSpan::FromSeconds(4.9), TimeSpan::FromSeconds(-4.9), TimeSpan::FromSeconds(3)}) {
             const WireGame::Move& move = Table.At(next);
             auto command = CommandJson::Read(move.Data);
             const DateTime now = Clock::UtcNow(), named = now + offset;
@@ -476,8 +501,13 @@ TEST_F(ThreeServers, EveryServerBoundsALobbysRecordsAndWaitsForTheOwnersCreation
     const std::string waiting = Host.Create();
     const Json::Object longName{{"PlayerIdType", 2}, {"DisplayName", std::string(100, 'n')}};
     for (int server = 0; server < 3; ++server) {
-        WirePlayer ann(Servers[server].Url(), "ann");
+        WirePlayer ann(Servers[server].Url(), "ann"), host(Servers[server].Url(), "host");
         EXPECT_EQ(ann.Join(waiting, {{"UserData", longName}}).Status, 400) << server;
+        const WireReply computer =
+            host.Join(waiting, {{"UserId", "AI_" + std::string(62, 'c')},
+                                {"UserData", Json::Object{{"PlayerIdType", 3}, {"PlayerType", 2}}}});
+        EXPECT_EQ(computer.Status, 400) << server;
+        EXPECT_THAT(computer.Body, testing::HasSubstr("id is at most 64")) << server;
     }
     const Json::Object handOver{
         {"GameId", Table.Id()},
@@ -489,16 +519,29 @@ TEST_F(ThreeServers, EveryServerBoundsALobbysRecordsAndWaitsForTheOwnersCreation
         EXPECT_EQ(ann.Call("LeavesGameAndReplaceWithAi", handOver).Status, 400) << server;
     }
     Clock::Advance(Server::kCreationDelay);
+    for (int server = 0; server < 3; ++server) {
+        Json::Object longId = handOver;
+        longId["AiId"] = "AI_" + std::string(62, 'h');
+        const WireReply reply =
+            WirePlayer(Servers[server].Url(), "bob").Call("LeavesGameAndReplaceWithAi", longId);
+        EXPECT_EQ(reply.Status, 400) << server;
+        EXPECT_THAT(reply.Body, testing::HasSubstr("id is at most 64")) << server;
+    }
     WirePlayer bobElsewhere(Servers[0].Url(), "bob");
     EXPECT_EQ(bobElsewhere.Call("LeavesGameAndReplaceWithAi", handOver).Status, 200);
 }
 
-// Nobody is away from a game that its moves have ended, on any server: a hand-over then is refused by each.
+// Nobody is away from a game that its moves have ended, on any server: another's hand-over then is refused by
+// each, and a player's own resignation is answered with the seats as they played.
 TEST_F(ThreeServers, EveryServerRefusesAHandOverOnceTheMovesHaveEndedTheGame) {
     Table.PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
+    const Json::Value seats = Host.Lobby("RequestsLobby", {{"GameId", Table.Id()}}).at("UserData");
     for (int server = 0; server < 3; ++server) {
-        WirePlayer host(Servers[server].Url(), "host");
+        WirePlayer host(Servers[server].Url(), "host"), bob(Servers[server].Url(), "bob");
         EXPECT_EQ(host.Call("LeavesGameAndReplaceWithAi", BobsSeatToTheComputer(3, 2)).Status, 400) << server;
+        const WireReply resigned = bob.Call("LeavesGameAndReplaceWithAi", BobsSeatToTheComputer(3, 2));
+        EXPECT_EQ(resigned.Status, 200) << server << ": his own resignation, as the game ended";
+        EXPECT_EQ(resigned.Parsed().at("LobbyInfo").at("UserData"), seats) << server;
     }
     EXPECT_EQ(Ann.Lobby("FinishesGame", {{"GameId", Table.Id()}}).at("LobbyState"), 2);
 }
@@ -905,6 +948,29 @@ TEST_F(ThreeServersHub, AResultSentToSeveralServersCountsOnceAndEveryServersBoar
 
 // What a lobby's members may not write, and a result that its game's moves do not give, are refused by every
 // server, whichever servers took the lobby's and the game's writes before: nothing is stored, nobody is told.
+// A member who pads every move of his and makes another's turn starts in his place stops nobody, whichever
+// servers take the moves: the game is played to its end, finished on a third server, and its result counts.
+TEST_F(ThreeServersHub, AMemberWhoPadsHisMovesAndForcesAnothersStopsNobodyOnAnyServer) {
+    const auto ann = SignIn("ann", 0, 0), bo = SignIn("bo", 1, 1), cy = SignIn("cy", 2, 2);
+    WirePlayer owner(Servers[0].Url(), ann), other(Servers[1].Url(), bo), cheat(Servers[2].Url(), cy);
+    WireGame table({&owner, &other, &cheat}, {.Speed = GameSpeed::Relaxed});
+    const int end = PlayWithAMemberWhoPadsAndForces(table, cheat, other);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(table.StoredCount(owner), end);
+    WirePlayer(Servers[2].Url(), bo).Lobby("FinishesGame", {{"GameId", table.Id()}});
+    Json::Array seats;
+    for (const auto& [seat, tally] : table.State().FinalScores)
+        seats.push_back(Json::Object{{"BotRanking", 1},
+                                     {"VellowayId", (seat == PlayerIdType::Player1   ? ann
+                                                     : seat == PlayerIdType::Player2 ? bo
+                                                                                     : cy)
+                                                        .Id},
+                                     {"Score", tally.GetPointTotal()}});
+    const Json::Object result{
+        {"GameId", table.Id()}, {"GameMode", 2}, {"Scores", seats}, {"LeaderboardResultLimit", 10}};
+    EXPECT_EQ(Call(1, "/leaderboards/SubmitScoreQVTV2", result, bo.Token).at("Status"), "OK");
+}
+
 TEST_F(ThreeServersHub, EveryServerRefusesTheLobbysForbiddenWritesAndResultsTheMovesDoNotGive) {
     const WirePlayer::HubAccount accounts[] = {SignIn("ann", 0, 0), SignIn("bo", 1, 1), SignIn("cy", 2, 2)};
     const WirePlayer::HubAccount& ann = accounts[0];

@@ -283,7 +283,7 @@ TEST(Schema, AnOlderStoresAddressesTakeTheirCanonicalFormAsItIsUpgraded) {
                                              {ada, "ada@b\u00fccher.example"}})
                 database.Read("UPDATE hub_accounts SET address = ? WHERE id = ?", {stored, id});
             for (int mail = 0; mail < 5; ++mail)
-                database.Read("INSERT INTO hub_link_mails VALUES (?, ?)",
+                database.Read("INSERT INTO hub_link_mails (address, at) VALUES (?, ?)",
                               {"\uFB01nn@example.org", Clock::UtcNow().Ticks});
         }
         server.Start();

@@ -45,7 +45,7 @@ struct StoreOfSkeletons : testing::Test {
         const int64_t now = Clock::UtcNow().Ticks;
         for (int mail = 0; mail < 5; ++mail)
             for (const char* skeleton : {"cy@exarnple.org", "nobody@exarnple.org"})
-                database.Read("INSERT INTO hub_link_mails VALUES (?, ?)", {skeleton, now});
+                database.Read("INSERT INTO hub_link_mails (address, at) VALUES (?, ?)", {skeleton, now});
         for (int code = 0; code < 20; ++code)
             database.Read("INSERT INTO hub_email_code_requests (address, at, network) VALUES (?, ?, ?)",
                           {"dave@exarnple.org", now, "198.51.100." + std::to_string(code)});

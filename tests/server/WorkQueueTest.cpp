@@ -143,5 +143,29 @@ TEST(WorkQueue, ANewcomerThatEmptiesItsOwnWiderNetworkTakesOneTurnThere) {
     EXPECT_EQ(queue.Broken(), "");
 }
 
+// A /32 served once, long ago, waits as one never served: a flood's fresh /32s, which have never been served,
+// do not take its place for it, nor it theirs; one served since comes back to a full queue.
+TEST(WorkQueue, AKeyServedLongAgoWaitsAsOneNeverServed) {
+    WorkQueue queue(3, {.Turns = 3, .Most = {9}});
+    ASSERT_TRUE(queue.Add({"H", "H1", "h"}).Queued);
+    queue.Finish(queue.Start());
+    for (int other = 0; other < 13; ++other) {
+        ASSERT_TRUE(queue.Add({fmt::format("X{0}", other), "X", "x"}).Queued);
+        queue.Finish(queue.Start());
+    }
+    const auto served = queue.Add({"X0", "X", "x"}).Queued;
+    ASSERT_EQ(queue.Start(), served);
+    const auto honest = queue.Add({"H", "H1", "h"}).Queued;
+    ASSERT_TRUE(queue.Add({"F0", "F", "f"}).Queued);
+    const WorkQueue::Added fresh = queue.Add({"F1", "F", "f"});
+    EXPECT_FALSE(fresh.Queued) << "as many waiting as every other, and none served of late";
+    EXPECT_FALSE(fresh.PutOut);
+    queue.Finish(*served);
+    EXPECT_TRUE(queue.Add({"X1", "X", "x"}).Queued);
+    EXPECT_FALSE(queue.Add({"X0", "X", "x"}).Queued) << "served of late";
+    EXPECT_EQ(queue.Start(), honest);
+    EXPECT_EQ(queue.Broken(), "");
+}
+
 } // namespace
 } // namespace Corvanta

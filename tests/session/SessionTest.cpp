@@ -251,6 +251,34 @@ TEST_F(SessionTest, AnUnexpectedFailureIsFatalAndNoSuccess) {
     EXPECT_EQ(MessageOf(Exit.Fatal), "odd");
 }
 
+// The service referees every move by the rules, and refuses, with its reason, one made on a game that this
+// device holds otherwise than it does: the game goes on for the others, so this device reads it again, plays
+// it from the first move, and goes on to the end, with no fatal error, whichever of its sends was refused.
+TEST_F(SessionTest, AMoveThatTheServiceRefusesHasTheGameReadAgainAndPlayedOnToItsEnd) {
+    Enter(GameModeType::Singleplayer, 2);
+    const std::vector<std::function<Task<bool>()>> sends = {
+        [&] { return Session().SubmitGameCommand(LegalMoves::AnyDueMove(State(), kMe), true); },
+        [&] {
+            return Session().SubmitGameCommandForCurrentPlayerAsync(LegalMoves::AnyDueMove(State(), kMe));
+        },
+    };
+    for (const auto& send : sends) {
+        ASSERT_TRUE(PlayUntil(
+            [&] { return State().CurrentPlayer() == kMe && State().AfterUpdatesViewState == MakeMove; }));
+        const int fetches = Service.Fetches, processed = Processed();
+        Service.SendFailure = std::make_exception_ptr(
+            Plexor::Values::Lobby::PlexorException("Seat Player1 has spent its part of the game"));
+        EXPECT_FALSE(Await(send()));
+        Service.SendFailure = nullptr;
+        ASSERT_TRUE(RunUntil([&] { return Service.Fetches > fetches && Processed() >= processed; }));
+        EXPECT_FALSE(Exit.IsRequested);
+        EXPECT_EQ(Exit.Fatal, nullptr);
+    }
+    ASSERT_TRUE(PlayUntil([&] { return State().IsGameOver; }));
+    EXPECT_FALSE(Game->Resolve<GameViewManager>().HasShownViewState(FatalError));
+    EXPECT_FALSE(Exit.IsRequested);
+}
+
 // The opening's moves and the forced ones are offered again while they are refused: a conflict is routine and
 // waits for that, while a sender that the lobby does not know ends the game however the move was sent.
 TEST_F(SessionTest, AMoveForAnUnknownUserIsFatalHoweverItIsSentAndAConflictOnlyRefused) {

@@ -38,6 +38,14 @@ CAST = {
 }
 
 
+# The traveller who stands in for a portrait that cannot be found: a knitted cap with a bobble, a scarf, and a
+# globe pinned to it.
+GLOBETROTTER = ('#DDB08A', '', shape('M-40-24Q-42-66 0-66Q42-66 40-24Z', SEA) + box(-42, -32, 84, 10, PAPER, 5)
+                + disc(0, -68, 9, PAPER) + line('M-8-8Q-15-12-22-8', INK, 2.4) + line('M8-8Q15-12 22-8', INK, 2.4),
+                shape('M-30 36Q0 52 30 36L34 50Q0 66-34 50Z', CORAL) + shape('M14 48H26L30 80H16Z', CORAL)
+                + disc(-14, 58, 8, SEA, stroke=PAPER, stroke_width=2.5) + line('M-22 58H-6M-14 50V66', PAPER, 1.6))
+
+
 def head(skin):
     shade = mix(skin, '#6B2E1E', .25)
     return (shape('M-15 18H15V38L0 50L-15 38Z', shade) + mirrored(disc(-35, -4, 7, shade)) + oval(0, -9, 35, 41, skin)
@@ -46,15 +54,15 @@ def head(skin):
 
 
 def figure(letter):
-    skin, behind, before, neckwear = CAST[letter]
+    skin, behind, before, neckwear = GLOBETROTTER if letter == 'GlobeTrotter' else CAST[letter]
     return behind + head(skin) + neckwear + before
 
 
 def pictures():
     # The backdrop is a pale wash of the tint, laid over everything but the ring and the coat.
     backdrop = shape('M-63 61.4A88 88 0 1 1 63 61.4Q52 42 18 36H-18Q-52 42-63 61.4Z', PAPER, opacity=.86)
-    for letter in CAST:
-        name = f'BaseCharacter{letter}'
+    for letter in [*CAST, 'GlobeTrotter']:
+        name = 'GlobeTrotter' if letter == 'GlobeTrotter' else f'BaseCharacter{letter}'
         base = backdrop + line('M-63 62A88 88 0 0 0 63 62', INK, 1.5, opacity=.3) + figure(letter)
         yield f'Character_{name}_Colour', picture(SIZE, SIZE, disc(0, 0, 99, WHITE))
         yield f'Character_{name}_Base', picture(SIZE, SIZE, base)

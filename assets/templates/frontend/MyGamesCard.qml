@@ -140,18 +140,6 @@ Item {
         BindText { name: "TableCode" }
     }
 
-    // Development builds also name the game, for reports, above its code.
-    Label {
-        x: 20
-        width: parent.width - 2 * x
-        anchors { bottom: tableCode.top; bottomMargin: 2 }
-        visible: text !== ""
-        elide: Text.ElideMiddle
-        font.pixelSize: Theme.smallSize
-        color: Theme.slate
-        BindText { name: "DebugGameId" }
-    }
-
     Item {
         id: buttons
         x: 16

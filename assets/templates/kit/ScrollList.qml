@@ -15,6 +15,8 @@ Item {
                                         : horizontal ? sheet.children[0].width : sheet.children[0].height)
     readonly property real range: Math.max(0, contentLength - (horizontal ? width : height))
     readonly property real shown: Math.min(offset, range)
+    /// How wide the content is laid, within the padding and beside the bar, for what must line up with it.
+    readonly property real contentWidth: sheet.width
 
     clip: true
 

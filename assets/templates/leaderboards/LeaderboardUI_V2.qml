@@ -27,6 +27,7 @@ Item {
                 Label { x: parent.width - 124; width: 104; color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Column/Wins"; horizontalAlignment: Text.AlignRight }
             }
             ScrollList {
+                id: best
                 width: parent.width; height: 500
                 content: Column {
                     width: parent.width
@@ -41,10 +42,12 @@ Item {
                 Spinner { anchors.centerIn: parent; visible: false; BindSceneObject { name: "LeaderboardLoadingTop10" + board.suffix } }
             }
             // Only over rows: a player among the best has none around them.
-            Label { color: Theme.paper; term: "Leaderboards/Text/AroundYou"; visible: aroundYou.implicitHeight > 0 }
+            // In line with the rows above, which the list insets by its padding and its bar.
+            Label { x: best.padding; color: Theme.paper; term: "Leaderboards/Text/AroundYou"; visible: aroundYou.implicitHeight > 0 }
             Column {
                 id: aroundYou
-                width: parent.width
+                x: best.padding
+                width: best.contentWidth
                 spacing: 8
                 BindCollection {
                     name: "LeaderboardLocalAreaEntryCollection" + board.suffix

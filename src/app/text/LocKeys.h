@@ -738,6 +738,8 @@ struct Leaderboards {
     static constexpr const char* TEXT_STATISTIC_SINGLE_PLAYER = "Leaderboards/Text/Statistic/SinglePlayer";
     static constexpr const char* TEXT_STATISTIC_TICKETS_COMPLETED = "Leaderboards/Text/Statistic/TicketsCompleted";
     static constexpr const char* TEXT_STATISTIC_TICKETS_PER_GAME = "Leaderboards/Text/Statistic/TicketsPerGame";
+    static constexpr const char* TEXT_STATISTIC_TIME_HOURS = "Leaderboards/Text/Statistic/TimeHours";
+    static constexpr const char* TEXT_STATISTIC_TIME_MINUTES = "Leaderboards/Text/Statistic/TimeMinutes";
     static constexpr const char* TEXT_STATISTIC_WIN_STREAK = "Leaderboards/Text/Statistic/WinStreak";
     static constexpr const char* TEXT_TITLE = "Leaderboards/Text/Title";
     static constexpr const char* TEXT_TOP = "Leaderboards/Text/Top";

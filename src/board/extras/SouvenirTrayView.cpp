@@ -14,12 +14,16 @@ namespace {
 
 constexpr int kSlotCount = 2;
 
+/// The part of the tray's item of that id; a tray laid out without it cannot work, and says which is missing.
 template <typename Part>
-Part* Require(BindingManager& bindings, const std::string& id, const std::string& problem) {
+Part* Require(BindingManager& bindings, const std::string& id, const std::string& missingItem,
+              const std::string& missingPart) {
     const SceneObject object = bindings.GetObject(id);
-    if (Part* part = object ? object.GetComponent<Part>() : nullptr)
+    if (!object)
+        throw std::logic_error(missingItem + id);
+    if (Part* part = object.GetComponent<Part>())
         return part;
-    throw std::logic_error(problem + id);
+    throw std::logic_error(missingPart);
 }
 
 } // namespace
@@ -38,10 +42,12 @@ void SouvenirTrayView::ReadFields(const Fields& fields) {
 void SouvenirTrayView::OnCreated() {
     for (int i = 0; i < kSlotCount; ++i) {
         const std::string id = fmt::format("Souvenir{0}", i);
+        const std::string locator = id + "HandLocator";
         m_Slots.push_back(
-            {Require<SouvenirPlacingView>(Bindings(), id, "Couldn't find souvenir placing view binding for "),
-             Require<TrainCardLocator>(Bindings(), id + "HandLocator",
-                                       "Couldn't find souvenir locator binding for ")});
+            {Require<SouvenirPlacingView>(Bindings(), id, "Couldn't find souvenir placing view binding for ",
+                                          "Couldn't find souvenir placing view binding for " + id),
+             Require<TrainCardLocator>(Bindings(), locator, "Couldn't find souvenir locator binding for ",
+                                       "locator " + locator + " doesn't have a TrainCardLocator component")});
         Listen(*m_Slots.back().View);
     }
 }
@@ -88,6 +94,8 @@ void SouvenirTrayView::MarkSelected(const SouvenirPlacingView* view) {
 void SouvenirTrayView::Listen(SouvenirPlacingView& view) {
     const auto reticule = [&view] { return view.ReticulePos() * Screen::CanvasScale(); };
     view.OnSouvenirClick.Add(this, [this, &view] { OnTapped(view); });
+    view.OnSouvenirPointerEnter.Add(this, [](SouvenirPlacingView& hovered) { hovered.SetHoverState(true); });
+    view.OnSouvenirPointerExit.Add(this, [](SouvenirPlacingView& left) { left.SetHoverState(false); });
     view.OnSouvenirDragStart.Add(this, [this, &view](const PointerEvent& event) {
         BeginPlacing(view.SouvenirType());
         m_GripOffset = view.Object().ScreenPosition() - event.PressPosition;

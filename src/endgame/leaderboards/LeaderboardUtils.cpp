@@ -1,7 +1,9 @@
 #include "endgame/leaderboards/LeaderboardUtils.h"
 
 #include "app/logging/LoggingManager.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
+#include "core/Texts.h"
 #include "engine/scene/Assets.h"
 
 #include <cmath>
@@ -34,6 +36,16 @@ std::string NumberToText(double value) {
     const std::string fixed = fmt::format("{0:.2f}", value);
     const size_t point = fixed.find('.');
     return Grouped(fixed.substr(0, point)) + fixed.substr(point);
+}
+
+std::string TimePlayedText(double hours) {
+    const long long minutes = std::max(0LL, std::llround(std::nearbyint(hours * 60)));
+    if (minutes < 60)
+        return Texts::Translate(LocKeys::Leaderboards::TEXT_STATISTIC_TIME_MINUTES,
+                                {{"Minutes", std::to_string(minutes)}});
+    return Texts::Translate(
+        LocKeys::Leaderboards::TEXT_STATISTIC_TIME_HOURS,
+        {{"Hours", NumberToText(int(minutes / 60))}, {"Minutes", std::to_string(minutes % 60)}});
 }
 
 std::string NumberToTextRounded(double value) {

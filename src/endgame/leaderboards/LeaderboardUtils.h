@@ -38,6 +38,8 @@ std::string NumberToText(int value);
 std::string NumberToText(double value);
 /// The nearest whole number, a half going to the even one, without separators.
 std::string NumberToTextRounded(double value);
+/// Time played, as a person says it: "17 min", "3 h 5 min", in whole minutes.
+std::string TimePlayedText(double hours);
 
 /// A person's badge and stars on a player panel, or a computer player's level; nothing more for a person
 /// without an entry.

@@ -2,6 +2,7 @@
 
 #include "app/HelperMethods.h"
 #include "app/logging/LoggingManager.h"
+#include "app/storage/StorageManager.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "app/text/LocKeys.h"
 #include "core/Log.h"
@@ -45,7 +46,7 @@ void LeaderboardViewState::Construct(Named<UITools::BindingManager, kType> leade
                                      LeaderboardManager& leaderboardManager, DataProvider& dataProvider,
                                      LeaderboardStatsManager& leaderboardStatsManager,
                                      PlayerAvatarProvider& playerAvatarProvider, ICorvantaInput& input,
-                                     IconBarManager& iconBarManager) {
+                                     IconBarManager& iconBarManager, StorageManager& storage) {
     m_BindingManager = &leaderBoardUI.Value;
     m_LeaderboardManager = &leaderboardManager;
     m_DataProvider = &dataProvider;
@@ -53,6 +54,7 @@ void LeaderboardViewState::Construct(Named<UITools::BindingManager, kType> leade
     m_PlayerAvatarProvider = &playerAvatarProvider;
     m_Input = &input;
     m_IconBarManager = &iconBarManager;
+    m_Storage = &storage;
 }
 
 CorvantaInputManager* LeaderboardViewState::Gamepad() const {
@@ -61,9 +63,9 @@ CorvantaInputManager* LeaderboardViewState::Gamepad() const {
 
 void LeaderboardViewState::ToggleLearnABoutStarsIconForPlatfrom(UITools::BindingManager& ui,
                                                                 const CorvantaInputManager* gamepad,
-                                                                QVTInputAction action) {
+                                                                QVTInputAction action, bool isHelpRead) {
     const bool isController = IsPlayedByGamepad(gamepad);
-    ui.ShowSceneObject("LearnAboutStarsNotificationIcon", !isController);
+    ui.ShowSceneObject("LearnAboutStarsNotificationIcon", !isController && !isHelpRead);
     ui.ShowSceneObject("LearnAboutStarsControllerIcon", isController);
     if (isController)
         HelperMethods::BindControllerAction(ui, "LearnAboutStarsControllerIcon", action);
@@ -74,7 +76,8 @@ bool LeaderboardViewState::IsPlayedByGamepad(const CorvantaInputManager* gamepad
 }
 
 void LeaderboardViewState::OnControlSchemeChanged(QVTControlScheme) {
-    ToggleLearnABoutStarsIconForPlatfrom(UI(), Gamepad(), QVTInputAction::LeaderboardScreen_ShowInfoPopup);
+    ToggleLearnABoutStarsIconForPlatfrom(UI(), Gamepad(), QVTInputAction::LeaderboardScreen_ShowInfoPopup,
+                                         m_Storage->GetBool(kStarsHelpReadKey, false));
     UI().ShowSceneObject("LumoraSignInControllerIcon", IsPlayedByGamepad(Gamepad()));
 }
 
@@ -418,7 +421,7 @@ void LeaderboardViewState::DisplayUIForStatData(const LeaderboardStatisticsDto& 
     UI().SetTextField("StatGamesWonMP", NumberToText(stats.TotalGamesWonMP));
     UI().SetTextField("StatGamesPlayedSP", NumberToText(stats.TotalGamesPlayedSP));
     UI().SetTextField("StatGamesWonSP", NumberToText(stats.TotalGamesWonSP));
-    UI().SetTextField("StatTotalHoursPlayed", NumberToText(stats.TotalHoursPlayed));
+    UI().SetTextField("StatTotalHoursPlayed", LeaderboardUtils::TimePlayedText(stats.TotalHoursPlayed));
     UI().SetTextField("StatTotalGamesPlayed",
                       NumberToText(stats.TotalGamesPlayedMP + stats.TotalGamesPlayedSP));
     UI().SetTextField("StatTotalGamesWon", NumberToText(stats.TotalGamesWonMP + stats.TotalGamesWonSP));
@@ -571,6 +574,12 @@ void LeaderboardViewState::DisplayBestMapScores(const LeaderboardStats& stats) {
 void LeaderboardViewState::ShowLearnAboutStars(bool show) {
     m_LearnAboutStarsPopupOpen = show;
     UI().ShowSceneObject("LearnAboutStarsPopup", show);
+    // Once read, the help has nothing new to call attention to.
+    if (show && !m_Storage->GetBool(kStarsHelpReadKey, false)) {
+        m_Storage->SetBool(kStarsHelpReadKey, true);
+        m_Storage->Save();
+        UI().ShowSceneObject("LearnAboutStarsNotificationIcon", false);
+    }
     RefreshPromptBar();
     SelectForController();
 }

@@ -18,6 +18,7 @@ class LeaderboardStatsManager;
 class PlayerAvatar;
 class PlayerAvatarProvider;
 class ScrollList;
+class StorageManager;
 enum class QVTControlScheme;
 
 /// The leaderboard screens' way out: back down to the main menu where it lies below, else to a new one.
@@ -54,7 +55,7 @@ public:
                    LeaderboardManager& leaderboardManager, DataProvider& dataProvider,
                    LeaderboardStatsManager& leaderboardStatsManager,
                    PlayerAvatarProvider& playerAvatarProvider, ICorvantaInput& input,
-                   IconBarManager& iconBarManager);
+                   IconBarManager& iconBarManager, StorageManager& storage);
 
     void OnEnter() override;
     void OnExit() override;
@@ -76,11 +77,13 @@ public:
     /// The board of the current tabs.
     LeaderboardManager::LeaderboardCategory CurrentCategory() const;
 
-    /// The stars help's marker: a dot while the player uses the pointer, and the gamepad's button for
-    /// `action` while they use a gamepad. The ranking screen shares it.
+    /// The stars help's marker: a dot while the player uses the pointer and has not read the help yet,
+    /// and the gamepad's button for `action` while they use a gamepad. The ranking screen shares it.
     static void ToggleLearnABoutStarsIconForPlatfrom(UITools::BindingManager& ui,
                                                      const CorvantaInputManager* gamepad,
-                                                     QVTInputAction action);
+                                                     QVTInputAction action, bool isHelpRead = false);
+    /// Where the device keeps that the stars help has been read.
+    static constexpr std::string_view kStarsHelpReadKey = "SeenStarsHelp";
 
     /// A developer's number of maps whose best scores are made up at random, from 1 to 99, the next time
     /// the statistics show; off while below 0.
@@ -125,6 +128,7 @@ private:
     PlayerAvatarProvider* m_PlayerAvatarProvider = nullptr;
     ICorvantaInput* m_Input = nullptr;
     IconBarManager* m_IconBarManager = nullptr;
+    StorageManager* m_Storage = nullptr;
     /// The statistics page, which a gamepad's stick scrolls.
     ScrollList* m_ScrollRectStats = nullptr;
     /// The favourite character's portrait shown now.

@@ -245,7 +245,6 @@ void GameBrowser::AddLobbyTile(const LobbyPtr& lobby, const std::string& playerI
     if (const std::string icon = GameSpeedExtensions::GetSpriteName(data.LobbyRoomData.TimerMode);
         PlayerAssetManager::AssetExistsSync<Sprite>(icon))
         tile.SetSprite("TimerIcon", m_PlayerAssetManager->GetAssetSync<Sprite>(icon));
-    tile.SetTextField("DebugGameId", ScriptingDefineChecker::IsSubmissionBuild() ? "" : data.GameId);
     tile.SetTextField(
         "TableCode", data.LobbyRoomCode.empty()
                          ? ""

@@ -317,14 +317,14 @@ void MyGamesController::FillRow(UITools::BindingManager& row, const LobbyPtr& lo
     row.ShowSceneObject("CompanionAppGroup", data.IsCompanionApp());
     row.ShowSceneObject("RankedGameIcon",
                         ScriptingDefineChecker::IsLeaderboardFeatureEnabled() && IsRanked(data));
-    row.ShowSceneObject("TimerGroup",
-                        tab != Tabs::Invites && !data.IsPassAndPlay() && !data.IsCompanionApp());
+    // A guided game goes at the guide's pace, and has no timer to tell of.
+    row.ShowSceneObject("TimerGroup", tab != Tabs::Invites && !data.IsPassAndPlay() &&
+                                          !data.IsCompanionApp() && !IsTutorial(data.GameId));
     row.SetTextLocKey("TimerMode", GameSpeedExtensions::GetLocKey(data.LobbyRoomData.TimerMode));
     // The template's clock stands in for a timer mode that has no picture of its own.
     if (const std::string icon = GameSpeedExtensions::GetSpriteName(data.LobbyRoomData.TimerMode);
         PlayerAssetManager::AssetExistsSync<Sprite>(icon))
         row.SetSprite("TimerIcon", m_PlayerAssetManager->GetAssetSync<Sprite>(icon));
-    row.SetTextField("DebugGameId", ScriptingDefineChecker::IsSubmissionBuild() ? "" : data.GameId);
     row.SetTextField("TableCode",
                      data.LobbyRoomCode.empty()
                          ? ""

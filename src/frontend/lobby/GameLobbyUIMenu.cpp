@@ -650,6 +650,9 @@ Task<> GameLobbyUIMenu::ShowIncomingFriendRequest(VLW::Hub::FriendRequest reques
         co_return;
     m_FriendRequestSenderId = senderId;
     UI().SetTextField("AddFriendName", profile ? profile->DisplayName : senderId);
+    UI().ShowSceneObject("AddFriendMessage", !request.RequestMessage.empty());
+    UI().SetTextField("AddFriendMessage",
+                      request.RequestMessage.empty() ? "" : "\u201C" + request.RequestMessage + "\u201D");
     UI().ShowSceneObject("AddFriendPlatformIcon", static_cast<bool>(icon));
     if (icon)
         UI().SetSprite("AddFriendPlatformIcon", icon);
@@ -686,14 +689,8 @@ void GameLobbyUIMenu::OnAddFriendButtonPressed(const LobbyUserData& member) {
 
 void GameLobbyUIMenu::OnSendFriendRequestButtonPressed(const LobbyUserData& member) {
     UI().ShowSceneObject("SendFriendRequestPopup", false);
-    if (!m_IsAllowedToAddFriends)
+    if (!m_IsAllowedToAddFriends || !member.IsHuman())
         return;
-    if (member.IsDisguisedAI()) {
-        m_RequestedOfComputers.insert(member.UserId);
-        if (m_IsStateActive && m_LobbyData)
-            SetPlayerSlots();
-        return;
-    }
     m_HubManager->AddFriendByVellowayId(member.UserId,
                                         UI().GetInputField("SendFriendRequestMessage").value_or(""));
 }

@@ -250,9 +250,7 @@ private:
     std::vector<bool> m_PlayerReadyStatuses;
     /// For each seat, whose name its field shows and which: a redraw leaves a name that is being typed.
     std::map<int, std::pair<std::string, std::string>> m_SeatNameFields;
-    /// The computer players posing as people to whom a request was "sent": there is nobody to send it to,
-    /// but their seats read as a person's would.
-    std::set<std::string> m_RequestedOfComputers;
+
     int m_CurrentPlayerIndex = 0;
     int m_PrevPlayerIndex = -1;
     DateTime m_LobbyEnterTime;

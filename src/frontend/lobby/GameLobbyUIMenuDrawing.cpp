@@ -253,8 +253,9 @@ void GameLobbyUIMenu::SetPlayerSlots() {
         slot.ShowSceneObject("SinglePlayerHostIcon", isSinglePlayer && isOwner);
         slot.ShowSceneObject("AiStatus", isBot);
         slot.ShowSceneObject("PlayerReady", !isSinglePlayer && !isPassAndPlay && !isOwner && !isBot);
-        // Around one table the names say who sits where, and nobody hosts the others.
-        slot.ShowSceneObject("HostText", !isSinglePlayer && !isPassAndPlay && isOwner);
+        // Around one table the names say who sits where, and nobody hosts the others. Against the computer
+        // the host's star has its word beside it, so that it is not read as a rating without a number.
+        slot.ShowSceneObject("HostText", !isPassAndPlay && isOwner);
         slot.ShowSceneObject("NotificationIcon", isMe && newCosmetics && CanCustomise(seat));
         slot.ShowSceneObject("AddBotButton", CanAddBots());
         slot.ShowSceneObject("AddPersonButton", isPassAndPlay);
@@ -326,9 +327,10 @@ void GameLobbyUIMenu::SetUIVisibility() {
     const bool isReady = mine && mine->IsReady;
     UI().ShowSceneObject("InviteFriendButton", lobby.IsMultiplayer());
     UI().ShowSceneObject("MapRulesButton", !lobby.IsOnlineWithFriends() && !lobby.IsCompanionApp());
-    UI().ShowSceneObject("MapPanel", !lobby.IsOnlineWithFriends());
+    UI().ShowSceneObject("MapPanel", true);
     UI().ShowSceneObject("PlayersPanel", lobby.IsLongDistance() || lobby.IsOnline());
-    UI().ShowSceneObject("TimerPanel", lobby.IsLongDistance() || lobby.IsOnline());
+    UI().ShowSceneObject("TimerPanel",
+                         lobby.IsLongDistance() || lobby.IsOnline() || lobby.IsOnlineWithFriends());
     UI().ShowSceneObject("CountdownContainer", false);
     SetAllPlayersText();
     UI().ShowSceneObject("ResignButton", lobby.IsLongDistance() && isReady);
@@ -367,7 +369,7 @@ void GameLobbyUIMenu::SetAllPlayersText() {
 std::optional<float> GameLobbyUIMenu::SecondsUntilComputersFill() const {
     if (!m_LobbyData || !m_LobbyData->IsOnline() || !IsPlayerLobbyOwner())
         return std::nullopt;
-    return m_DisguisedAILobbyManager->SecondsUntilItFills();
+    return m_DisguisedAILobbyManager->SecondsUntilItFills(*m_LobbyData);
 }
 
 std::string GameLobbyUIMenu::GetAllPlayersLocKey() const {
@@ -389,9 +391,10 @@ std::string GameLobbyUIMenu::GetAllPlayersLocKey() const {
         if (lobby.IsOnlineWithFriends())
             return lobby.LobbyRoomData.NumberOfPlayers == 2 ? LocKeys::Lobby::TEXT_WAITING_FOR_FRIEND
                                                             : LocKeys::Lobby::TEXT_WAITING_FOR_FRIENDS;
-        if (const std::optional<float> seconds = SecondsUntilComputersFill())
-            return *seconds > 0 ? LocKeys::Lobby::TEXT_WAITING_FOR_PLAYERS_OR_COMPUTERS
-                                : LocKeys::Lobby::TEXT_COMPUTERS_TAKING_SEATS;
+        if (SecondsUntilComputersFill())
+            return m_DisguisedAILobbyManager->IsFilling()
+                       ? LocKeys::Lobby::TEXT_COMPUTERS_TAKING_SEATS
+                       : LocKeys::Lobby::TEXT_WAITING_FOR_PLAYERS_OR_COMPUTERS;
         return LocKeys::Lobby::TEXT_WAITING_FOR_PLAYERS;
     }
     if (!lobby.CanHostStartGame())

@@ -134,15 +134,15 @@ void GameLobbyUIMenu::FinishPlayerSlotData(UITools::BindingManager& slot, const 
     if (!isMe && !lobby.IsPassAndPlay() && !lobby.IsCompanionApp()) {
         if (m_HubManager->IsFriend(member.UserId)) {
             prefix = kFriendName;
-        } else if (m_IsAllowedToAddFriends && !isBot) {
-            // A computer player cannot answer a friend request; one posing as a person still gets the button.
+        } else if (m_IsAllowedToAddFriends && member.IsHuman()) {
+            // A computer player cannot answer a friend request, and the table says which seats computers
+            // took: none of them is offered one, whether it plays under a person's name or not.
             showsAddFriend = true;
             const HubManager::FriendRequests sent = m_HubManager->GetAllSentFriendRequests();
-            isRequestSent = m_RequestedOfComputers.contains(member.UserId) ||
-                            std::ranges::any_of(sent, [&](const VLW::Hub::FriendRequest& request) {
-                                return request.FriendId == member.UserId &&
-                                       request.FriendRequestState != VLW::Hub::FriendRequestState::Accepted;
-                            });
+            isRequestSent = std::ranges::any_of(sent, [&](const VLW::Hub::FriendRequest& request) {
+                return request.FriendId == member.UserId &&
+                       request.FriendRequestState != VLW::Hub::FriendRequestState::Accepted;
+            });
             canAddFriend = m_HubManager->IsHubLoggedIn() && !isRequestSent;
         }
     }

@@ -279,8 +279,12 @@ void SelectMapMenu::SetLongDistanceMode() {
     SetTimedMode(GameSpeedExtensions::m_LongDistanceGameSpeeds, "ASYNC", 0);
 }
 
+// A friends' table comes here from its lobby, whose timer is the one to keep unless the host picks another;
+// one that has none of these starts at steady turns.
 void SelectMapMenu::SetOnlineWithFriendsMode() {
-    SetTimedMode(GameSpeedExtensions::m_OnlineWithFriendsGameSpeeds, "OWF", 2);
+    const auto& speeds = GameSpeedExtensions::m_OnlineWithFriendsGameSpeeds;
+    const int shown = m_LobbyData ? IndexOf(speeds, m_LobbyData->LobbyRoomData.TimerMode) : -1;
+    SetTimedMode(speeds, "OWF", shown >= 0 ? shown : IndexOf(speeds, GameSpeed::Normal));
 }
 
 // Whatever was remembered for the mode, it starts at its default timer.

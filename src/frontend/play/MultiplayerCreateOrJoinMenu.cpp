@@ -150,8 +150,9 @@ void MultiplayerCreateOrJoinMenu::OnJoinGameButtonPressed() {
 }
 
 void MultiplayerCreateOrJoinMenu::OnOnlineWithFriendsPressed() {
-    // The map and the timer are only placeholders: the host chooses both once everyone is in.
-    Controller().PushState<GameLobbyUIMenu>().CreateGame(NewLobbySetup(GameSpeed::TwoDays),
+    // The table opens on the first map at steady turns, which its lobby shows; the host may choose others
+    // once everyone is in.
+    Controller().PushState<GameLobbyUIMenu>().CreateGame(NewLobbySetup(GameSpeed::Normal),
                                                          LobbyVisibility::InviteOnly, false);
 }
 

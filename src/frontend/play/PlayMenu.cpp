@@ -41,7 +41,7 @@ GameSetupInformation OnlineWithFriendsSetup() {
     return {.MapName = "Kettrim",
             .GameMode = GameModeType::Multiplayer,
             .NumberOfPlayers = 5,
-            .TimerMode = GameSpeed::Unlimited};
+            .TimerMode = GameSpeed::Normal};
 }
 
 } // namespace

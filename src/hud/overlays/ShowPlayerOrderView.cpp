@@ -90,10 +90,9 @@ void ShowPlayerOrderView::FillBoard(const LeaderboardUtils::Rankings& rankings) 
     for (int index = 0; index < kRows; ++index) {
         const std::string childId = std::to_string(index + 1);
         if (index >= Count(order)) {
-            // An empty seat keeps its row, out of sight: the board shows only the trains that leave.
-            BindingManager& placeholder = Departures().AddChild(childId);
-            SetLook(placeholder, "Placeholder", "Placeholder");
-            placeholder.Object().SetActive(false);
+            // An empty seat keeps its row, a blank plate, as a departure board shows a platform with no
+            // train.
+            SetLook(Departures().AddChild(childId), "Placeholder", "Placeholder");
         } else if (lobby.GetPlayerData(order[index]) && showsRanks)
             LeaderboardUtils::SetDeparturePanelRankingFields(AddDeparturePanel(order[index], childId),
                                                              *lobby.GetPlayerData(order[index]), rankings);

@@ -16,6 +16,8 @@ void OpponentPlayerPanelView::ReadFields(const Fields& fields) {
     fields.Require("widthWithInfo", m_OpponentPanelWithInfoWidth);
     fields.Require("maxWidth", m_MaxOpponentPanelWidth);
     fields.Require("avatarUpPosition", m_AvatarUpPosition);
+    fields.Require("backgroundWidthWithInfo", m_PanelBackgroundImageWithInfoWidth);
+    fields.Require("backgroundWidthWithoutInfo", m_PanelBackgroundImageWithoutInfoWidth);
 }
 
 void OpponentPlayerPanelView::TogglePanel(bool isShow, bool isShowPlayerInfo) {
@@ -31,11 +33,14 @@ void OpponentPlayerPanelView::TogglePanel(bool isShow, bool isShowPlayerInfo) {
                         : isShowPlayerInfo ? m_OpponentPanelWithInfoWidth
                                            : m_MinOpponentPanelWidth;
     const Vector2 avatar{0, isShow ? m_AvatarUpPosition : m_AvatarDownPosition};
+    const float background = !isShow && isShowPlayerInfo ? m_PanelBackgroundImageWithInfoWidth
+                                                         : m_PanelBackgroundImageWithoutInfoWidth;
     m_Toggling.Kill();
     m_Toggling =
         Sequence(this)
             .Append(Tweens::Property(ui.GetObject("DynamicPanel"), "openWidth", width, m_SlideTime))
             .Join(Tweens::MoveLocal(ui.GetObject("CharacterPortraitPositioner"), avatar, m_SlideTime))
+            .Join(Tweens::Property(ui.GetObject("PlayerBackgroundImage"), "width", background, m_SlideTime))
             .OnComplete([=] { contents.SetActive(isOpen); });
 }
 

@@ -36,6 +36,7 @@ private:
     std::vector<Weak<PlayerPanelCardMoveView>> m_TrainPlayerPanelCards, m_DestinationPlayerPanelCards;
     float m_MinOpponentPanelWidth = 0, m_OpponentPanelWithInfoWidth = 0, m_MaxOpponentPanelWidth = 0;
     float m_AvatarUpPosition = 0, m_AvatarDownPosition = 0, m_SlideTime = 0.3f;
+    float m_PanelBackgroundImageWithInfoWidth = 0, m_PanelBackgroundImageWithoutInfoWidth = 0;
     Tween m_Toggling;
 };
 

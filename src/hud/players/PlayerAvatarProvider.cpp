@@ -13,11 +13,14 @@ PlayerAvatar& PlayerAvatarProvider::GetAvatarForPlayer(const std::string& avatar
                                                        SceneObject parent) {
     PlayerAvatar& avatar =
         *Weak(m_Assets.InstantiateAsset("PlayerAvatar", parent).GetComponent<PlayerAvatar>());
-    if (PlayerAssetManager::AssetExistsSync<Sprite>("Character_" + avatarId + "_Base"))
-        m_Assets.GetCharacterSprites(
-            avatarId, [&](Sprite portrait, Sprite disc) { avatar.SetPortrait(portrait, disc); });
-    else if (avatarId != DEFAULT_AVATAR_ID)
+    // A character whose portrait is missing shows the traveller who stands in for any, and says so.
+    std::string shown = avatarId;
+    if (!PlayerAssetManager::AssetExistsSync<Sprite>("Character_" + avatarId + "_Base")) {
         Log::Error("WARNING - Can't find avatar " + avatarId);
+        shown = DEFAULT_AVATAR_ID;
+    }
+    m_Assets.GetCharacterSprites(shown,
+                                 [&](Sprite portrait, Sprite disc) { avatar.SetPortrait(portrait, disc); });
     avatar.SetPlayerColour(playerColour);
     return avatar;
 }

@@ -207,6 +207,14 @@ int GetCarriageCount(const GameState& state, const NodePath& path) {
     return carriages;
 }
 
+std::string GetDestinationTicketForForcedChoice(const GameState& state) {
+    const TicketRows rows =
+        state.GetDestinationCardDataByIds(state.Player(state.CurrentPlayer()).DrawnDestinationCardIds);
+    // Equal points keep the order of the draw.
+    const auto lowest = std::ranges::min_element(rows, std::less{}, &DestinationCardRawData::Points);
+    return lowest == rows.end() ? std::string{} : std::string((*lowest)->UniqueId);
+}
+
 std::vector<std::string> GetDestinationTicketsForForcedMove(const GameState& state,
                                                             const PlayerGameState& player) {
     std::vector<std::string> tickets = player.DrawnDestinationCardIds;

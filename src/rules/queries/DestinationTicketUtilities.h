@@ -69,6 +69,10 @@ int GetLongestRouteLength(const GameState& state, PlayerIdType seat);
 std::vector<std::string> GetLargestNetwork(const GameState& state, PlayerIdType seat);
 int GetCarriageCount(const GameState& state, const NodePath& path);
 
+/// The ticket that the current player keeps of those drawn in a turn when the time to choose runs out: the
+/// first of those worth fewest points. Empty if none was drawn.
+std::string GetDestinationTicketForForcedChoice(const GameState& state);
+
 /// The initial tickets that a seat whose time has run out keeps: all that it was dealt, but for the long
 /// ones beyond the map's limit, counted from the end of the deal.
 std::vector<std::string> GetDestinationTicketsForForcedMove(const GameState& state,

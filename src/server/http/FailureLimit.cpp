@@ -122,10 +122,6 @@ bool NetworkShares::TryFail(const std::string& network) {
     return true;
 }
 
-bool NetworkShares::TryFailOwn(const std::string& network) {
-    return m_Limits.front().TryFail(network);
-}
-
 void NetworkShares::Undo(const std::string& network) {
     const auto holding = NetworksHolding(network);
     for (size_t level = 0; level < m_Limits.size() && level < holding.size(); ++level)
@@ -210,6 +206,12 @@ void GrowingWait::Undo(const std::string& key) {
 
 void GrowingWait::Forget(const std::string& key) {
     m_Database.Write("DELETE FROM growing_waits WHERE name = ? AND key = ?", {m_Name, key});
+}
+
+void GrowingWait::ForgetWithin(const std::string& key) {
+    m_Database.Write("DELETE FROM growing_waits WHERE name = ?1 AND (key = ?2 OR substr(key, 1, length(?2) + "
+                     "1) = ?2 || ' ')",
+                     {m_Name, key});
 }
 
 } // namespace Corvanta::Server

@@ -68,8 +68,6 @@ public:
     /// Counts one attempt on every share that holds the network if each has one left, and tells whether it
     /// did; one that refuses leaves the narrower ones as they were.
     bool TryFail(const std::string& network);
-    /// The same on the network's own share alone, for a request that is not its wider networks' to pay.
-    bool TryFailOwn(const std::string& network);
     /// Takes back one attempt on each, as for a request that was counted and then not served.
     void Undo(const std::string& network);
     /// Whether every share that holds the network has an attempt left now.
@@ -100,6 +98,8 @@ public:
     /// turned out right, or was never checked.
     void Undo(const std::string& key);
     void Forget(const std::string& key);
+    /// Forgets the key and every key within it: the key, a space, and anything after.
+    void ForgetWithin(const std::string& key);
 
 private:
     /// The failures counted for the key, if any, and when the last was.

@@ -19,15 +19,21 @@ int WorkQueue::MostAt(size_t position) const {
 }
 
 WorkQueue::Added WorkQueue::Add(Keys keys) {
+    // A key that has its share already refuses the piece, unless it is a wider one that takes turns: then
+    // the piece may take the place of another within it, as within a full queue.
+    int deepestFull = -1;
     for (size_t position = 0; position < keys.size(); ++position) {
         const int most = MostAt(position);
         const auto pending = m_PendingByKey.find(keys[position]);
-        if (most > 0 && pending != m_PendingByKey.end() && pending->second >= most)
-            return {};
+        if (most > 0 && pending != m_PendingByKey.end() && pending->second >= most) {
+            if (int(position) + 1 >= m_Sharing.Turns)
+                return {};
+            deepestFull = int(position);
+        }
     }
     Added added;
-    if (Pending() >= m_MaxPending) {
-        added.PutOut = TakePlaceFor(keys);
+    if (deepestFull >= 0 || Pending() >= m_MaxPending) {
+        added.PutOut = TakePlaceFor(keys, deepestFull + 1);
         if (!added.PutOut)
             return {};
         Forget(m_Keys.at(*added.PutOut));
@@ -91,8 +97,13 @@ WorkQueue::Ticket WorkQueue::TakeNext(Group& group, int depth) {
 }
 
 uint64_t WorkQueue::LastServed(int depth, const std::string& key) const {
+    // A key that comes back at once after each answer is served again within a few queues' worth of pieces;
+    // one served before that waits as one never served does, so that keys that have never been served do
+    // not take its place for having been served once, long ago.
     const auto served = m_LastServed.find({depth, key});
-    return served == m_LastServed.end() ? 0 : served->second;
+    return served == m_LastServed.end() || served->second + kOfLate * uint64_t(m_MaxPending) < m_Served
+               ? 0
+               : served->second;
 }
 
 WorkQueue::Ticket WorkQueue::TakeNewest(Group& group, int depth) {
@@ -122,14 +133,23 @@ WorkQueue::Ticket WorkQueue::TakeNewest(Group& group, int depth) {
     return ticket;
 }
 
-std::optional<WorkQueue::Ticket> WorkQueue::TakePlaceFor(const Keys& keys) {
+std::optional<WorkQueue::Ticket> WorkQueue::TakePlaceFor(const Keys& keys, int within) {
     // Down the newcomer's own keys while its key has as many waiting as any other there. At the first depth
     // where another has more, the one with most gives up its newest: if it has at least two more, so that the
     // two would not just change places, or one more and was served later than the newcomer's, so that keys
     // that come back at once after each answer take the places of one another and not of a key that waits.
     std::vector<std::pair<Group*, std::string>> above; // Each group on the way down, and its key taken.
     Group* group = &m_Waiting;
-    for (int depth = 0; depth < m_Sharing.Turns; ++depth) {
+    for (int depth = 0; depth < within; ++depth) {
+        // Within the newcomer's own wider key, whose share is full: only a piece waiting there can make room.
+        const std::string turn = TurnKey(keys, depth);
+        const auto own = group->Inner.find(turn);
+        if (own == group->Inner.end())
+            return std::nullopt;
+        above.emplace_back(group, turn);
+        group = &own->second;
+    }
+    for (int depth = within; depth < m_Sharing.Turns; ++depth) {
         const std::string turn = TurnKey(keys, depth);
         const auto own = group->Inner.find(turn);
         const int owns = own == group->Inner.end() ? 0 : own->second.Waiting;

@@ -27,7 +27,10 @@ struct WorkSharing {
 /// in its turn whoever else has filled the queue. Each key at position `i` has `WorkSharing::Most[i]` running
 /// or waiting at most. A piece that finds the queue full, but whose keys have fewer waiting than the one with
 /// most at the first depth where they differ (two fewer, or one fewer and served less lately), takes the
-/// place of that one's newest piece, which is put out as if it had found the queue full.
+/// place of that one's newest piece, which is put out as if it had found the queue full. So does a piece
+/// whose wider key (one that takes turns, above the last) has its share already, among the pieces of that
+/// key: a /32's share is shared by its /48s as the queue is by the /32s, so that no /48 keeps its neighbours
+/// out.
 ///
 /// What always holds between two steps (`Broken` says which does not):
 /// - every group of keys has as many waiting as the groups below it together, or as its pieces at the last
@@ -86,8 +89,8 @@ private:
     /// no group that it leaves empty.
     Ticket TakeNewest(Group& group, int depth);
     /// The waiting piece that a piece of these keys may take the place of, taken out; none if its keys have
-    /// as many waiting as any other.
-    std::optional<Ticket> TakePlaceFor(const Keys& keys);
+    /// as many waiting as any other. With `within`, only one that shares its first `within` keys.
+    std::optional<Ticket> TakePlaceFor(const Keys& keys, int within = 0);
     /// Counts the piece's keys no more.
     void Forget(const Keys& keys);
     void CheckGroup(const Group& group, int depth, const std::string& path, std::string& broken) const;
@@ -103,6 +106,8 @@ private:
     uint64_t m_Served = 0;
     std::map<std::pair<int, std::string>, uint64_t> m_LastServed;
     static constexpr size_t kServedRemembered = 4096;
+    /// How many queues' worth of pieces served ago a key was served of late.
+    static constexpr uint64_t kOfLate = 4;
     /// How many each key has running or waiting.
     std::map<std::string, int> m_PendingByKey;
 };

@@ -3,12 +3,15 @@
 #include "core/data/Bytes.h"
 #include "core/data/Json.h"
 #include "core/time/Clock.h"
+#include "server/hub/EmailCodes.h"
 
 namespace Corvanta::Server {
 namespace {
 
 constexpr TimeSpan kMailWindow = TimeSpan::FromHours(1);
-constexpr int kMailsPerWindow = 5;
+/// An hour's links for one address: from the places that it does not know together, and from each place of
+/// its own.
+constexpr int kMailsPerWindow = 5, kMailsPerOwnPlace = 5;
 
 // How a row keeps its state.
 constexpr int64_t kLive = 0, kUsed = 1, kReplaced = 2;
@@ -36,6 +39,9 @@ AccountLinks::AccountLinks(Database& database) : m_Database(database) {
     }
     database.Write("CREATE INDEX IF NOT EXISTS hub_links_by_account ON hub_links (account_id, purpose)");
     database.Write("CREATE TABLE IF NOT EXISTS hub_link_mails (address TEXT NOT NULL, at INTEGER NOT NULL)");
+    // Who asked for each, so that strangers' asks never spend an owner's own.
+    if (database.Read("SELECT name FROM pragma_table_info('hub_link_mails') WHERE name = 'sender'").empty())
+        database.Write("ALTER TABLE hub_link_mails ADD COLUMN sender TEXT NOT NULL DEFAULT ''");
     database.Write("CREATE INDEX IF NOT EXISTS hub_link_mails_by_address ON hub_link_mails (address, at)");
     database.Write("CREATE INDEX IF NOT EXISTS hub_links_by_expiry ON hub_links (expires)");
     database.Write("CREATE INDEX IF NOT EXISTS hub_link_mails_by_time ON hub_link_mails (at)");
@@ -48,19 +54,29 @@ void AccountLinks::Sweep() {
 }
 
 std::optional<std::string> AccountLinks::Issue(const std::string& purpose, const std::string& accountId,
-                                               const std::string& address, TimeSpan validFor) {
+                                               const std::string& address, const std::string& sender,
+                                               TimeSpan validFor) {
     // The address's count is held until the request ends, so that asks that come together on several lanes
     // or servers are counted one after another. It is the canonical form's own.
     m_Database.LockKey("links " + address);
     const DateTime now = Clock::UtcNow();
+    const int64_t since = (now - kMailWindow).Ticks;
     // What has run out waits for the sweep, so the hour's mails are counted by their time.
-    const auto mails = m_Database.Read("SELECT count(*) FROM hub_link_mails WHERE address = ? AND at > ?",
-                                       {address, (now - kMailWindow).Ticks});
-    if (std::stoi(mails.front()) >= kMailsPerWindow)
+    // An own place counts its own; every other place counts with the others, which never reach it.
+    const auto mails =
+        EmailCodes::IsOwn(sender)
+            ? m_Database.Read(
+                  "SELECT count(*) FROM hub_link_mails WHERE address = ? AND sender = ? AND at > ?",
+                  {address, sender, since})
+            : m_Database.Read("SELECT count(*) FROM hub_link_mails WHERE address = ? AND sender NOT LIKE "
+                              "'device %' AND at > ?",
+                              {address, since});
+    if (std::stoi(mails.front()) >= (EmailCodes::IsOwn(sender) ? kMailsPerOwnPlace : kMailsPerWindow))
         return std::nullopt;
 
     const std::string code = Bytes::ToHex(Bytes::Random(32));
-    m_Database.Write("INSERT INTO hub_link_mails VALUES (?, ?)", {address, now.Ticks});
+    m_Database.Write("INSERT INTO hub_link_mails (address, at, sender) VALUES (?, ?, ?)",
+                     {address, now.Ticks, sender});
     ReplaceLive(m_Database, purpose, accountId);
     m_Database.Write("INSERT INTO hub_links (hash, account_id, expires, purpose, address, state) "
                      "VALUES (?, ?, ?, ?, ?, ?)",

@@ -98,11 +98,19 @@ const std::string& SecurityPolicy() {
     return policy;
 }
 
+// A browser that keeps a page for Back despite `no-store` lets it go once a cookie of its site has changed
+// since (Chromium does so for a cookie that scripts cannot read): every answer of the pages sets this one
+// anew, so that no page comes back from that memory with what was typed into it, even with scripts off. It
+// names nobody: its value is drawn afresh each time, and nothing reads it.
+constexpr std::string_view kShownCookie = "corvanta-shown";
+
 std::vector<std::pair<std::string, std::string>> PageHeaders() {
     return {{"Content-Security-Policy", SecurityPolicy()},
             {"Referrer-Policy", "no-referrer"},
             {"X-Content-Type-Options", "nosniff"},
-            {"Cache-Control", "no-store"}};
+            {"Cache-Control", "no-store"},
+            {"Set-Cookie", fmt::format("{0}={1}; Path=/; HttpOnly; SameSite=Strict", kShownCookie,
+                                       Bytes::ToHex(Bytes::Random(8)))}};
 }
 
 /// "For the account of a•••@example.org", or nothing where the address is not known.

@@ -10,8 +10,14 @@ namespace Corvanta::Server {
 namespace {
 
 constexpr TimeSpan kRequestWindow = TimeSpan::FromHours(1), kDeviceKeptFor = TimeSpan::FromDays(90);
-/// How a known device's place begins, beside a network's address.
+/// How a known place begins, beside a network's address: a device's, or a network's that has signed in to
+/// the address, each under a hash of its own kind. Every limit that keeps the owner's own places apart from
+/// strangers' reads this prefix alone.
 constexpr std::string_view kDevice = "device ";
+
+std::string DeviceHash(const std::string& installation) {
+    return Bytes::ToHex(Bytes::Sha256("device:" + installation).substr(0, 16));
+}
 
 std::string HashOf(const std::string& address, std::string_view code) {
     return Bytes::ToHex(Bytes::Sha256(address + ":" + ShortCodes::Normalise(code)));
@@ -19,7 +25,8 @@ std::string HashOf(const std::string& address, std::string_view code) {
 
 } // namespace
 
-EmailCodes::EmailCodes(Database& database) : m_Database(database) {
+EmailCodes::EmailCodes(Database& database, std::function<std::string(std::string_view)> keyedHash)
+    : m_Database(database), m_KeyedHash(std::move(keyedHash)) {
     // Codes kept by address alone, before each network had its own, last minutes: they are let go.
     if (database.Read("SELECT name FROM pragma_table_info('hub_email_codes') WHERE name = 'address'")
                 .size() == 1 &&
@@ -50,26 +57,42 @@ EmailCodes::EmailCodes(Database& database) : m_Database(database) {
     database.Write("CREATE INDEX IF NOT EXISTS hub_known_devices_by_time ON hub_known_devices (signed_in)");
 }
 
-std::string EmailCodes::PlaceOf(const std::string& address, const std::string& network,
-                                const std::string& installation) {
-    if (installation.empty())
-        return network;
-    const std::string device = Bytes::ToHex(Bytes::Sha256("device:" + installation).substr(0, 16));
-    const bool isKnown =
-        !m_Database
-             .Read("SELECT device FROM hub_known_devices WHERE address = ? AND device = ?", {address, device})
-             .empty();
-    return isKnown ? std::string(kDevice) + device : network;
+std::string EmailCodes::NetworkHash(const std::string& network) const {
+    const std::string text = "network:" + network;
+    return m_KeyedHash ? m_KeyedHash(text).substr(0, 32) : Bytes::ToHex(Bytes::Sha256(text).substr(0, 16));
 }
 
-void EmailCodes::RememberDevice(const std::string& address, const std::string& installation) {
-    if (installation.empty())
-        return;
-    const std::string device = Bytes::ToHex(Bytes::Sha256("device:" + installation).substr(0, 16));
-    m_Database.Write(
-        "INSERT INTO hub_known_devices VALUES (?, ?, ?) ON CONFLICT (address, device) DO UPDATE SET "
-        "signed_in = excluded.signed_in",
-        {address, device, Clock::UtcNow().Ticks});
+std::string EmailCodes::PlaceOf(const std::string& address, const std::string& network,
+                                const std::string& installation) {
+    // The device first: a device of the owner's keeps its own counts even on a network that others share.
+    for (const std::string& place :
+         {installation.empty() ? std::string() : DeviceHash(installation), NetworkHash(network)})
+        if (!place.empty() &&
+            !m_Database
+                 .Read("SELECT device FROM hub_known_devices WHERE address = ? AND device = ?",
+                       {address, place})
+                 .empty())
+            return std::string(kDevice) + place;
+    return network;
+}
+
+bool EmailCodes::IsOwn(const std::string& place) {
+    return place.starts_with(kDevice);
+}
+
+std::string EmailCodes::OwnPlace(std::string_view kind, const std::string& id) {
+    return std::string(kDevice) + Bytes::ToHex(Bytes::Sha256(std::string(kind) + ":" + id).substr(0, 16));
+}
+
+void EmailCodes::RememberPlaces(const std::string& address, const std::string& installation,
+                                const std::string& network) {
+    for (const std::string& place : {installation.empty() ? std::string() : DeviceHash(installation),
+                                     network.empty() ? std::string() : NetworkHash(network)})
+        if (!place.empty())
+            m_Database.Write(
+                "INSERT INTO hub_known_devices VALUES (?, ?, ?) ON CONFLICT (address, device) DO UPDATE SET "
+                "signed_in = excluded.signed_in",
+                {address, place, Clock::UtcNow().Ticks});
 }
 
 void EmailCodes::Sweep() {

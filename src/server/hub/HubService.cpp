@@ -109,7 +109,7 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
     : m_Router(router),
       m_Tokens(tokens),
       m_Accounts(database),
-      m_EmailCodes(database),
+      m_EmailCodes(database, [this](std::string_view text) { return m_Outbox.Signed(text); }),
       m_RemoteCodes(database),
       m_Outbox(database),
       m_Saves(database),
@@ -296,14 +296,10 @@ void HubService::AddLoginFunctions() {
         RefuseUnfit(address);
         const std::string place =
             m_EmailCodes.PlaceOf(address, call.Http.Network, call.Http.Header("lumorainstallationid"));
-        // A known device's code is counted by the device, and in a share of its own; an account's other
-        // codes in another, and the codes for new addresses in everybody's.
-        const bool isKnownDevice = place != call.Http.Network;
-        const MailKind kind = isKnownDevice                     ? MailKind::KnownDevice
-                              : m_Accounts.IdOfAddress(address) ? MailKind::AccountsCode
-                                                                : MailKind::NewAddress;
-        const std::string& sender = isKnownDevice ? place : call.Http.Network;
-        const MailRoom room = TakeMail(sender, kind, address);
+        // A known place's code is counted by that place, and in a share of its own. Every other code is
+        // counted alike whether an account holds the address or not, so that no answer tells which.
+        const MailKind kind = EmailCodes::IsOwn(place) ? MailKind::KnownDevice : MailKind::NewDevice;
+        const MailRoom room = TakeMail(place, kind, address);
         const auto code = room ? m_EmailCodes.Issue(address, place) : std::nullopt;
         if (code)
             m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code),
@@ -329,7 +325,7 @@ void HubService::AddLoginFunctions() {
             m_WrongEmailCodes.Fail(place);
             Refuse(HubErrorType::ProfileNotFound, "The code is wrong or no longer valid");
         }
-        m_EmailCodes.RememberDevice(address, installation);
+        m_EmailCodes.RememberPlaces(address, installation, call.Http.Network);
         auto profile = m_Accounts.FindByAddress(address);
         return SignIn(profile ? ClaimedByCode(*profile)
                               : m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn));

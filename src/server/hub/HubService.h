@@ -124,15 +124,17 @@ private:
     /// whose it is besides.
     static WorkPool::Keys HashingKeys(const std::string& network, const std::string& whose);
 
-    /// How long a password for the account from that network must wait; zero if it may be checked now. A
-    /// wait that is the account's alone counts the try on the network. The two counts are held for the
-    /// request from here on.
-    TimeSpan PasswordWait(const std::string& accountId, const std::string& network);
-    /// Checks a password on the hashing pool, counted against the limits on wrong passwords from the
-    /// start, and answers with what `then` makes of whether it was right.
-    void CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
-                       const std::string& password, std::function<Response(bool isRight)> then);
-    /// The same against a hash held apart from the account, counted under `limitKey`.
+    /// The key that an account's wrong passwords from that place (`EmailCodes::PlaceOf`) count under: the
+    /// account's for every stranger together, and one of its own for each device and network that has
+    /// signed in to it, which no stranger's wrong password reaches.
+    static std::string PasswordKey(const std::string& accountId, const std::string& place);
+    /// How long a password for the account's key (`PasswordKey`) from that network must wait; zero if it may
+    /// be checked now. A wait that is the account's alone counts the try on the network. The two counts are
+    /// held for the request from here on.
+    TimeSpan PasswordWait(const std::string& accountKey, const std::string& network);
+    /// Checks a password against `hash` on the hashing pool, counted against the limits on wrong passwords
+    /// under `limitKey` and the network from the start, and answers with what `then` makes of whether it
+    /// was right.
     void CheckPassword(const Later& later, const std::string& limitKey, const std::string& network,
                        const std::string& hash, const std::string& password,
                        std::function<Response(bool isRight)> then);
@@ -146,6 +148,13 @@ private:
     void ConfirmHeldPassword(const Request& request, Router::Reply reply, const std::string& code,
                              const std::string& password);
     void ConfirmSignUp(const Passwords::Held& held);
+    /// A form sent with a link that has done its work already: answered as the link's own page if what it
+    /// sent is what is in force now (the password that the link set, as a second press of the same form
+    /// sends it), and otherwise as spent.
+    void AnswerSpent(const Request& request, Router::Reply reply, const std::string& purpose,
+                     const std::string& code, const AccountLinks::Link& link, const std::string& password);
+    /// The key that a browser's wrong passwords for the link's account count under, from its network.
+    std::string PasswordKeyOf(const AccountLinks::Link& link, const Request& request);
 
     /// Refuses an address that is not fit for a new account (`Addresses::Address::Unfit`), unless an account
     /// holds it already. Nothing but the address itself and its own account is read.

@@ -90,7 +90,9 @@ Mistake MistakeOf(const Request& request) {
 /// What the confirmation form says at its field for the mistake that its address names; empty for none.
 std::string ConfirmationMistake(Mistake mistake, bool isHeldPassword, TimeSpan wait) {
     switch (mistake) {
-    case Mistake::Wait: return "Too many wrong passwords: " + HubReplies::TryAgainIn(wait) + ".";
+    // Once the wait is over, the page reopened is the form as it always was.
+    case Mistake::Wait:
+        return wait > TimeSpan{} ? "Too many wrong passwords: " + HubReplies::TryAgainIn(wait) + "." : "";
     case Mistake::Empty: return isHeldPassword ? "Type the password that you chose." : "";
     case Mistake::Wrong:
         return isHeldPassword ? "This is not the password that was chosen."
@@ -150,28 +152,56 @@ void HubService::RefuseCrossSite(const Request& request, const std::string& purp
             "Corvanta's mail again, and send the form from the page that it opens."));
 }
 
+std::string HubService::PasswordKeyOf(const AccountLinks::Link& link, const Request& request) {
+    return PasswordKey(link.AccountId, m_EmailCodes.PlaceOf(link.Address, request.Network, ""));
+}
+
+void HubService::AnswerSpent(const Request& request, Router::Reply reply, const std::string& purpose,
+                             const std::string& code, const AccountLinks::Link& link,
+                             const std::string& password) {
+    // The address's account now, which a held password's link has made or joined.
+    const auto profile = m_Accounts.FindByAddress(link.Address);
+    const auto hash = profile ? m_Passwords.HashOf(profile->VellowayId) : std::nullopt;
+    const Response done = AccountPages::SeeOther(fmt::format("/account/{0}?c={1}", purpose, code));
+    // A confirmation without the password ended it, as this one would have.
+    if (purpose == kVerify && password.empty() && profile && !hash)
+        return reply(done);
+    if (!hash || password.empty())
+        return reply(ToMistake(purpose, code, Mistake::Spent));
+    // Checked as any password for the account is, within the same limits.
+    const std::string key =
+        PasswordKey(profile->VellowayId, m_EmailCodes.PlaceOf(link.Address, request.Network, ""));
+    if (PasswordWait(key, request.Network) > TimeSpan{})
+        return reply(ToMistake(purpose, code, Mistake::Spent));
+    CheckPassword({request.Path, std::move(reply)}, key, request.Network, *hash, password,
+                  [purpose, code, done](bool isRight) {
+                      return isRight ? done : ToMistake(purpose, code, Mistake::Spent);
+                  });
+}
+
 void HubService::ConfirmHeldPassword(const Request& request, Router::Reply reply, const std::string& code,
                                      const std::string& password) {
     const auto link = LinkOf(kVerify, code);
     const auto held = link ? m_Passwords.HeldFor(link->AccountId) : std::nullopt;
     if (!held)
         return reply(ToMistake(kVerify, code, Mistake::Unsent));
-    const std::string id = link->AccountId;
+    const std::string key = PasswordKeyOf(*link, request);
     if (password.empty())
         return reply(ToMistake(kVerify, code, Mistake::Empty));
-    if (PasswordWait(id, request.Network) > TimeSpan{})
+    if (PasswordWait(key, request.Network) > TimeSpan{})
         return reply(ToMistake(kVerify, code, Mistake::Wait));
-    CheckPassword({request.Path, std::move(reply)}, id, request.Network, held->Hash, password,
-                  [this, code](bool isRight) {
+    CheckPassword({request.Path, std::move(reply)}, key, request.Network, held->Hash, password,
+                  [this, code, network = request.Network](bool isRight) {
                       if (!isRight)
                           return ToMistake(kVerify, code, Mistake::Wrong);
                       // The same form, sent twice, may have used the link while this one was checked.
                       const auto redeemed = m_Links.Redeem(kVerify, code);
                       const auto confirmed = redeemed ? m_Passwords.HeldFor(*redeemed) : std::nullopt;
-                      if (confirmed)
+                      if (confirmed) {
                           ConfirmSignUp(*confirmed);
-                      else if (const auto now = LinkOf(kVerify, code);
-                               !now || now->State != AccountLinks::State::Used)
+                          m_EmailCodes.RememberPlaces(confirmed->Address, "", network);
+                      } else if (const auto now = LinkOf(kVerify, code);
+                                 !now || now->State != AccountLinks::State::Used)
                           return ToMistake(kVerify, code, Mistake::Unsent);
                       return AccountPages::SeeOther("/account/verify?c=" + code);
                   });
@@ -233,7 +263,7 @@ void HubService::AddAccountPages() {
         if (auto page = outcome(link, mistake,
                                 {AccountPages::Verified, AccountPages::ConfirmedBefore, kNotConfirmed}))
             return std::move(*page);
-        const TimeSpan wait = std::max(m_WrongPasswordsByAccount.WaitFor(link->AccountId),
+        const TimeSpan wait = std::max(m_WrongPasswordsByAccount.WaitFor(PasswordKeyOf(*link, request)),
                                        m_WrongPasswordsByNetwork.WaitFor(request.Network));
         if (m_Accounts.Find(link->AccountId))
             return AccountPages::VerifyForm(KeyOf(kVerify, code), link->Address,
@@ -249,23 +279,41 @@ void HubService::AddAccountPages() {
     AddPageForm("/account/reset", [this, sent, notTaken](const Request& request, Router::Reply reply) {
         SentForm form = sent(request, kReset);
         const std::string code = form.Code, password = form.Fields["password"];
-        // A link that has set its password sets no other: the one sent with it first counts.
+        // A link that has set its password sets no other: the one sent with it first counts, and a second
+        // press of the same password is told that it is the one in force.
+        if (form.Link && form.Link->State == AccountLinks::State::Used)
+            return AnswerSpent(request, std::move(reply), kReset, code, *form.Link, password);
         if (!form.IsLive())
             return reply(notTaken(kReset, code, form.Link));
         if (!Passwords::IsAcceptable(password))
             return reply(ToMistake(kReset, code, Mistake::Length));
         if (password != form.Fields["repeat"])
             return reply(ToMistake(kReset, code, Mistake::Differ));
+        // The answer comes from this piece of work, or, if the same form sent just before used the link
+        // while this one hashed, from the check of whether this password is the one that it set.
+        const auto isHandedOn = std::make_shared<bool>(false);
+        const Later later{request.Path, std::move(reply)};
         OnHashingPool<std::string>(
-            {request.Path, std::move(reply)}, request.Network, "reset " + code,
-            [password] { return Passwords::Hash(password); },
-            [this, notTaken, code](const std::string& hash) {
-                // The same form, sent twice, may have used the link while this one hashed.
+            {request.Path,
+             [later, isHandedOn](Response response) {
+                 if (!*isHandedOn)
+                     later.Reply(std::move(response));
+             }},
+            request.Network, "reset " + code, [password] { return Passwords::Hash(password); },
+            [this, later, isHandedOn, request, code, password, link = *form.Link](const std::string& hash) {
                 const auto account = m_Links.Redeem(kReset, code);
-                if (!account)
-                    return notTaken(kReset, code, LinkOf(kReset, code));
+                if (!account) {
+                    const auto now = LinkOf(kReset, code);
+                    if (!now || now->State != AccountLinks::State::Used)
+                        return ToMistake(kReset, code, Mistake::Unsent);
+                    *isHandedOn = true;
+                    AnswerSpent(request, later.Reply, kReset, code, link, password);
+                    return Response{};
+                }
                 m_Passwords.Store(*account, hash);
                 EndSignIns(*account);
+                // Whoever reads the mail has signed in from here, as a code would have.
+                m_EmailCodes.RememberPlaces(link.Address, "", request.Network);
                 return AccountPages::SeeOther("/account/reset?c=" + code);
             });
     });
@@ -276,14 +324,25 @@ void HubService::AddAccountPages() {
     AddPageForm("/account/verify", [this, sent, notTaken](const Request& request, Router::Reply reply) {
         SentForm form = sent(request, kVerify);
         const std::string code = form.Code, password = form.Fields["password"];
+        if (form.Link && form.Link->State == AccountLinks::State::Used)
+            return AnswerSpent(request, std::move(reply), kVerify, code, *form.Link, password);
         if (!form.IsLive())
             return reply(notTaken(kVerify, code, form.Link));
         const std::string owner = form.Link->AccountId;
         if (!m_Accounts.Find(owner))
             return ConfirmHeldPassword(request, std::move(reply), code, password);
-        const auto confirm = [this, notTaken, code, owner](bool keepsSignIns) {
-            if (!m_Links.Redeem(kVerify, code))
-                return notTaken(kVerify, code, LinkOf(kVerify, code));
+        const std::string key = PasswordKeyOf(*form.Link, request);
+        const auto confirm = [this, notTaken, code, owner, address = form.Link->Address,
+                              network = request.Network](bool keepsSignIns) {
+            if (!m_Links.Redeem(kVerify, code)) {
+                // The same form sent just before has confirmed the address while this one was checked: if it
+                // did what this one would, this one is answered as it was.
+                const auto now = LinkOf(kVerify, code);
+                if (now && now->State == AccountLinks::State::Used && keepsSignIns == m_Passwords.Has(owner))
+                    return AccountPages::SeeOther("/account/verify?c=" + code);
+                return notTaken(kVerify, code, now);
+            }
+            m_EmailCodes.RememberPlaces(address, "", network);
             auto profile = m_Accounts.Find(owner);
             if (!profile)
                 return ToMistake(kVerify, code, Mistake::Unsent);
@@ -297,10 +356,10 @@ void HubService::AddAccountPages() {
         };
         if (password.empty())
             return reply(confirm(false));
-        if (PasswordWait(owner, request.Network) > TimeSpan{})
+        if (PasswordWait(key, request.Network) > TimeSpan{})
             return reply(ToMistake(kVerify, code, Mistake::Wait));
-        CheckPassword({request.Path, std::move(reply)}, owner, request.Network, password,
-                      [code, confirm](bool isRight) {
+        CheckPassword({request.Path, std::move(reply)}, key, request.Network,
+                      m_Passwords.HashOf(owner).value_or(""), password, [code, confirm](bool isRight) {
                           if (!isRight)
                               return ToMistake(kVerify, code, Mistake::Wrong);
                           return confirm(true);

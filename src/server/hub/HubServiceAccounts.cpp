@@ -124,13 +124,19 @@ bool HubService::MailLink(const Request& request, const std::optional<std::strin
     const MailKind kind = purpose == kVerify  ? MailKind::Confirmation
                           : purpose == kReset ? MailKind::Reset
                                               : MailKind::Awaited;
-    // Nothing is mailed for an unknown address, so its request counts on the network alone.
+    // Nothing is mailed for an unknown address, so its request counts on the network alone. A place of the
+    // address's own (a device or a network that has signed in to it) is counted apart from strangers.
     const bool isMailed = accountId.has_value();
-    const MailRoom room = TakeMail(request.Network, kind, address, isMailed);
+    // A parent's page is asked for by the child's account, whose asks are the parent's address's own.
+    const std::string place =
+        purpose == kConsent && accountId
+            ? EmailCodes::OwnPlace("child", *accountId)
+            : m_EmailCodes.PlaceOf(address, request.Network, request.Header("lumorainstallationid"));
+    const MailRoom room = TakeMail(place, kind, address, isMailed);
     if (!room)
         return false;
-    const auto code =
-        m_Links.Issue(accountId ? purpose : kForNobody, accountId.value_or(Guid::New()), address, validFor);
+    const auto code = m_Links.Issue(accountId ? purpose : kForNobody, accountId.value_or(Guid::New()),
+                                    address, place, validFor);
     if (!code) {
         GiveBackMail(room);
         return false;
@@ -144,11 +150,15 @@ bool HubService::MailLink(const Request& request, const std::optional<std::strin
     return true;
 }
 
-TimeSpan HubService::PasswordWait(const std::string& accountId, const std::string& network) {
+std::string HubService::PasswordKey(const std::string& accountId, const std::string& place) {
+    return EmailCodes::IsOwn(place) ? accountId + " " + place : accountId;
+}
+
+TimeSpan HubService::PasswordWait(const std::string& accountKey, const std::string& network) {
     // The account first, then the network, in every request that counts a try.
-    m_WrongPasswordsByAccount.Lock(accountId);
+    m_WrongPasswordsByAccount.Lock(accountKey);
     m_WrongPasswordsByNetwork.Lock(network);
-    const TimeSpan accounts = m_WrongPasswordsByAccount.WaitFor(accountId);
+    const TimeSpan accounts = m_WrongPasswordsByAccount.WaitFor(accountKey);
     const TimeSpan networks = m_WrongPasswordsByNetwork.WaitFor(network);
     // That the account waits is another's to tell: the try counts on the caller's network first, as a
     // password checked would, so that nobody learns it of accounts that are not theirs for nothing.
@@ -159,30 +169,24 @@ TimeSpan HubService::PasswordWait(const std::string& accountId, const std::strin
 
 // Each try is counted as wrong before its hash is worked out, and a right one takes its count back: tries
 // sent together meet the limits as tries sent one after another do.
-void HubService::CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
-                               const std::string& password, std::function<Response(bool isRight)> then) {
-    CheckPassword(later, accountId, network, m_Passwords.HashOf(accountId).value_or(""), password,
-                  std::move(then));
-}
-
-void HubService::CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
+void HubService::CheckPassword(const Later& later, const std::string& accountKey, const std::string& network,
                                const std::string& hash, const std::string& password,
                                std::function<Response(bool isRight)> then) {
-    m_WrongPasswordsByAccount.Fail(accountId);
+    m_WrongPasswordsByAccount.Fail(accountKey);
     m_WrongPasswordsByNetwork.Fail(network);
     OnHashingPool<bool>(
-        later, network, "account " + accountId,
+        later, network, "account " + accountKey,
         [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
-        [this, accountId, network, then = std::move(then)](bool isRight) {
+        [this, accountKey, network, then = std::move(then)](bool isRight) {
             if (isRight) {
-                m_WrongPasswordsByAccount.Forget(accountId);
+                m_WrongPasswordsByAccount.Forget(accountKey);
                 m_WrongPasswordsByNetwork.Undo(network);
             }
             return then(isRight);
         },
-        [this, accountId, network] {
+        [this, accountKey, network] {
             // Refused as busy: it was never checked.
-            m_WrongPasswordsByAccount.Undo(accountId);
+            m_WrongPasswordsByAccount.Undo(accountKey);
             m_WrongPasswordsByNetwork.Undo(network);
         });
 }
@@ -215,6 +219,11 @@ void HubService::HoldSignUp(const Later& later, const std::string& address, cons
             if (!MailLink(request, std::optional(id), address, isForAccount ? kPasswordAsked : kSignUp))
                 return HubReplies::Failed(HubErrorType::ErrorSendingEmail,
                                           "Too many mails were asked for: try again in an hour");
+            // The newest mail's link is the one that counts, as a newer reset's is: the older ones, and the
+            // passwords that they would confirm, are void.
+            for (const std::string& older : m_Passwords.HeldIdsFor(address))
+                m_Links.Replace(kVerify, older);
+            m_Passwords.ForgetHeld(address);
             m_Passwords.Hold(id, {address, hash, displayName, pushOptIn}, Clock::UtcNow() + kVerifyValidFor);
             return HubReplies::Failed(HubErrorType::UserNotFound, kOpenTheLink);
         },
@@ -264,7 +273,12 @@ void HubService::AddPasswordFunctions() {
         const auto profile = m_Accounts.FindByAddressAsTyped(args.ContinueWithEmailArgs->Email, address);
         if (profile && m_Passwords.Has(profile->VellowayId)) {
             const std::string account = profile->VellowayId;
-            RefuseWhileWaiting(PasswordWait(account, call.Http.Network));
+            // The owner's own devices and networks count their wrong passwords apart from strangers', so
+            // that no stranger's guesses keep her out.
+            const std::string installation = call.Http.Header("lumorainstallationid");
+            const std::string key =
+                PasswordKey(account, m_EmailCodes.PlaceOf(address, call.Http.Network, installation));
+            RefuseWhileWaiting(PasswordWait(key, call.Http.Network));
             // Only right passwords count here, so that nobody who lacks it spends the account's sign-ins. The
             // try counts on the caller's network, as a password checked would, before the account's count
             // answers it.
@@ -273,13 +287,16 @@ void HubService::AddPasswordFunctions() {
                 Refuse(HubErrorType::ServerError,
                        "This account has signed in too often: " + HubReplies::TryAgainIn(wait));
             }
-            return CheckPassword(later, account, call.Http.Network, password, [this, account](bool isRight) {
-                const auto signingIn = m_Accounts.Find(account);
-                if (!isRight || !signingIn)
-                    Refuse(HubErrorType::InvalidPassword, "The password is wrong");
-                m_SignInsByAccount.Fail(account);
-                return SignIn(*signingIn);
-            });
+            return CheckPassword(
+                later, key, call.Http.Network, m_Passwords.HashOf(account).value_or(""), password,
+                [this, account, address, installation, network = call.Http.Network](bool isRight) {
+                    const auto signingIn = m_Accounts.Find(account);
+                    if (!isRight || !signingIn)
+                        Refuse(HubErrorType::InvalidPassword, "The password is wrong");
+                    m_SignInsByAccount.Fail(account);
+                    m_EmailCodes.RememberPlaces(address, installation, network);
+                    return SignIn(*signingIn);
+                });
         }
         if (!Passwords::IsAcceptable(password))
             Refuse(HubErrorType::InvalidArguments, "A password has 6 to 128 characters");
@@ -327,7 +344,7 @@ void HubService::AddDeletionFunctions() {
         const std::string id = caller.VellowayId;
         // The limits that count by account forget it too.
         m_WrongRemoteCodes.Forget(id);
-        m_WrongPasswordsByAccount.Forget(id);
+        m_WrongPasswordsByAccount.ForgetWithin(id);
         m_SignInsByAccount.Forget(id);
         m_Deletion.Erase(caller, AddressOf(caller));
         for (const auto& onDeleted : m_OnAccountDeleted)

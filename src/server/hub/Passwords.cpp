@@ -102,6 +102,10 @@ std::optional<Passwords::Held> Passwords::HeldFor(const std::string& id) {
                 .PushOptIn = row.at(3).as_int64() != 0};
 }
 
+std::vector<std::string> Passwords::HeldIdsFor(const std::string& address) {
+    return m_Database.Read("SELECT id FROM hub_held_passwords WHERE address = ?", {address});
+}
+
 void Passwords::ForgetHeld(const std::string& address) {
     m_Database.Write("DELETE FROM hub_held_passwords WHERE address = ?", {address});
 }

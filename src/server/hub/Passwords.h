@@ -37,6 +37,8 @@ public:
     void Hold(const std::string& id, const Held& held, DateTime runsOut);
     /// None once it is confirmed, forgotten or run out.
     std::optional<Held> HeldFor(const std::string& id);
+    /// The ids of the passwords held for the address.
+    std::vector<std::string> HeldIdsFor(const std::string& address);
     /// Forgets every password held for the address, once it has one or is forgotten itself.
     void ForgetHeld(const std::string& address);
     /// Forgets the held passwords that have run out.

@@ -19,8 +19,8 @@ WhoPays::WhoPays(Database& database, Outbox& outbox)
       m_MailsByNetwork(database, "mails by network", {120, TimeSpan::FromSeconds(30)}),
       m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
       m_OwnMails(database, "addresses' own mails", 1, TimeSpan::FromHours(1)),
-      m_NewAddressCodesByNetwork(database, "new addresses' codes by network", {20, TimeSpan::FromMinutes(3)}),
-      m_AccountCodesInAll(database, "accounts' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
+      m_OwnMailsByNetwork(database, "addresses' own mails by network", {20, TimeSpan::FromMinutes(3)}),
+      m_NewDeviceCodesByNetwork(database, "new devices' codes by network", {20, TimeSpan::FromMinutes(3)}),
       m_KnownDeviceMailsInAll(database, "known devices' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_ResetMailsInAll(database, "resets in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_ConfirmationsInAll(database, "confirmations in all", 2000, TimeSpan::FromSeconds(1.8)),
@@ -32,12 +32,21 @@ FailureLimit& WhoPays::MailsInAll(MailKind kind) {
     switch (kind) {
     case MailKind::Confirmation: return m_ConfirmationsInAll;
     case MailKind::KnownDevice: return m_KnownDeviceMailsInAll;
-    case MailKind::AccountsCode: return m_AccountCodesInAll;
     case MailKind::Reset: return m_ResetMailsInAll;
     case MailKind::Awaited:
-    case MailKind::NewAddress: break;
+    case MailKind::NewDevice: break;
     }
     return m_MailsInAll;
+}
+
+bool WhoPays::TakeNewDeviceCode(const std::string& sender) {
+    if (!m_MailsByNetwork.TryFail(sender))
+        return false;
+    if (!m_NewDeviceCodesByNetwork.TryFail(sender)) {
+        m_MailsByNetwork.Undo(sender);
+        return false;
+    }
+    return true;
 }
 
 bool WhoPays::TakeShared(FailureLimit& everybodys, bool isCounted) {
@@ -56,32 +65,37 @@ WhoPays::MailRoom WhoPays::TakeMail(const std::string& sender, MailKind kind, co
         (m_Outbox.Held() >= kMostMailsHeld || m_Outbox.HeldFirstToGo() >= kMostMailsHeld / 2))
         return {};
     MailRoom room;
-    // An account's own address: the sender's first of the hour is the address's. Nobody else's requests,
-    // however many accounts or networks beside the sender's they hold, spend it; the sender's own network
-    // counts it, so that one network still mails no more than its share.
+    // The sender's first of the hour for the address is the address's. Nobody else's requests, however many
+    // accounts or networks beside the sender's they hold, spend it; a reset, or a known device's code, counts
+    // besides on the shares of such firsts that the sender's networks have, apart from their other mail, so
+    // that no other mail spends it and one customer's firsts take at most a quarter of its wider network's,
+    // and past those shares it is mailed as any other. A code asked from a place that the address does
+    // not know is counted on the sender's wider networks too, alike for every address: a network that could
+    // mail made-up addresses past its wider ones' shares, or that finds only accounts' addresses mailed,
+    // would be told which addresses have accounts.
     const bool hasOwnShare =
-        kind == MailKind::KnownDevice || kind == MailKind::AccountsCode || kind == MailKind::Reset;
+        kind == MailKind::KnownDevice || kind == MailKind::NewDevice || kind == MailKind::Reset;
     const std::string ownKey =
         hasOwnShare ? fmt::format("{0} {1}", int(kind),
                                   Bytes::ToHex(Bytes::Sha256(address + "\n" + sender).substr(0, 16)))
                     : "";
     if (hasOwnShare && m_OwnMails.TryFail(ownKey)) {
-        if (!m_MailsByNetwork.TryFailOwn(sender)) {
+        if (kind == MailKind::NewDevice ? TakeNewDeviceCode(sender) : m_OwnMailsByNetwork.TryFail(sender)) {
+            room = {.IsTaken = true, .Share = &m_OwnMails, .Key = ownKey};
+        } else {
             m_OwnMails.Undo(ownKey);
-            return {};
+            if (kind == MailKind::NewDevice)
+                return {};
+            // Its networks have asked for many addresses' own: mailed as any other.
         }
-        room = {.IsTaken = true, .Share = &m_OwnMails, .Key = ownKey};
-    } else {
-        if (!m_MailsByNetwork.TryFail(sender))
+    }
+    if (!room) {
+        if (kind == MailKind::NewDevice ? !TakeNewDeviceCode(sender) : !m_MailsByNetwork.TryFail(sender))
             return {};
-        if (kind == MailKind::NewAddress && !m_NewAddressCodesByNetwork.TryFail(sender)) {
-            m_MailsByNetwork.Undo(sender);
-            return {};
-        }
         if (!TakeShared(MailsInAll(kind), isMailed)) {
             m_MailsByNetwork.Undo(sender);
-            if (kind == MailKind::NewAddress)
-                m_NewAddressCodesByNetwork.Undo(sender);
+            if (kind == MailKind::NewDevice)
+                m_NewDeviceCodesByNetwork.Undo(sender);
             return {};
         }
         room = {.IsTaken = true, .Share = isMailed ? &MailsInAll(kind) : nullptr};

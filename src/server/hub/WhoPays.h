@@ -18,16 +18,17 @@ class Outbox;
 /// that a customer of a few /48s or /24s leaves its neighbours most of theirs.
 ///
 /// What is an account's, a device's or a code's alone (its wrong passwords, its sign-ins, its wrong codes)
-/// is counted where those are checked, and nobody else's request can spend it.
+/// is counted where those are checked, and nobody else's request can spend it. A request from one of an
+/// address's own places (a device or a network that has signed in to it, as `EmailCodes::PlaceOf` finds
+/// it) is its sender here as it is there: it pays on that place's shares, which no stranger reaches.
 class WhoPays {
 public:
-    /// A mail that somebody waits for: a code asked by a device that has signed in to the address before, a
-    /// code asked elsewhere for an address that an account holds, a reset, a code for an address that no
-    /// account holds, or another (a parent's page); or a sign-up's confirmation, which has bounds of its own
-    /// and makes room for the others. Mail to accounts' own addresses has shares of the hour's mail apart
-    /// from the mail to new addresses, so that a flood of codes asked for made-up addresses leaves the
-    /// owners theirs.
-    enum class MailKind { Awaited, NewAddress, KnownDevice, AccountsCode, Reset, Confirmation };
+    /// A mail that somebody waits for: a code asked from a place of the address's own (a device or a network
+    /// that has signed in to it before), a code asked from elsewhere, a reset, or another (a parent's page);
+    /// or a sign-up's confirmation, which has bounds of its own and makes room for the others. A code asked
+    /// from elsewhere is counted alike whether an account holds the address or not, so that its answer tells
+    /// nobody which.
+    enum class MailKind { Awaited, NewDevice, KnownDevice, Reset, Confirmation };
     /// Where a mail's room was taken from, to give it back if the mail is not sent after all.
     struct MailRoom {
         bool IsTaken = false;
@@ -43,14 +44,16 @@ public:
     WhoPays(Database& database, Outbox& outbox);
 
     /// Takes room for one mail for this request, and tells whether it did; each share is checked and counted
-    /// in one statement. `sender` is the network that asks, or the known device. A code or a reset for an
-    /// account's own `address` takes its first of the hour for each sender from the address's own share
-    /// before anything else, counted besides on the sender's own network alone, so that neither mail that
-    /// others ask for their own accounts nor a flood from the sender's wider networks ever starves an
-    /// owner's. Past it, or for other mail, the sender's networks count it, narrowest first, and then
-    /// everybody's. An awaited mail that finds the outbox full drops the oldest confirmation waiting there. A
-    /// request that `isMailed` false (a reset for an address that no account holds) counts as a mailed one
-    /// would and is refused as one would be, but only reads everybody's share.
+    /// in one statement. `sender` is the network that asks, or the address's own place. A code or a reset
+    /// for `address` takes its first of the hour for each sender from the address's own share before
+    /// anything else, so that mail that others ask for their own accounts never starves an owner's: a
+    /// reset's, and a code's asked from a place of the address's own, counted besides on the sender's
+    /// networks' shares of such firsts alone, which no other mail spends, and past those as any other mail;
+    /// a code's asked from elsewhere on every share of the sender's networks, as for any address, whether an
+    /// account holds it or not. Past it, or for other mail, the sender's networks count it, narrowest first,
+    /// and then everybody's. An awaited mail that finds the outbox full drops the oldest confirmation
+    /// waiting there. A request that `isMailed` false (a reset for an address that no account holds) counts
+    /// as a mailed one would and is refused as one would be, but only reads everybody's share.
     MailRoom TakeMail(const std::string& sender, MailKind kind, const std::string& address = {},
                       bool isMailed = true);
     /// Gives back the room taken for a mail that was not sent after all; the sender's request stays
@@ -76,6 +79,9 @@ private:
     /// and says in the log when it is spent.
     static bool TakeShared(FailureLimit& everybodys, bool isCounted = true);
     FailureLimit& MailsInAll(MailKind kind);
+    /// Counts a code asked from a place that the address does not know on every share of the sender's
+    /// networks, and tells whether they all let it through; one that refuses counts on none.
+    bool TakeNewDeviceCode(const std::string& sender);
 
     Outbox& m_Outbox;
     // A network's remote codes asked for and checked that are not there count at its /48 and /32 (or /24
@@ -90,14 +96,15 @@ private:
     // 2,000 each and one more every 1.8 seconds, apart; past `kMostMailsHeld` waiting in the outbox, none.
     NetworkShares m_MailsByNetwork;
     FailureLimit m_MailsInAll;
-    // The first code or reset of the hour that a sender asks for an account's own address, outside
-    // everybody's shares and the sender's wider networks'.
+    // The first code or reset of the hour that a sender asks for an address, outside everybody's shares;
+    // and how many such firsts of resets and known devices' codes a network may ask apart from its other
+    // mail: 20 at once and one more every 3 minutes, nested as the others are.
     FailureLimit m_OwnMails;
-    // Codes for new addresses: a network may ask 20 at once and one more every 3 minutes, so that a flood
-    // from a few dozen networks takes a small part of everybody's mail. Codes for accounts' addresses asked
-    // by devices that they do not know yet: 2,000 and one more every 1.8 seconds, apart.
-    NetworkShares m_NewAddressCodesByNetwork;
-    FailureLimit m_AccountCodesInAll;
+    NetworkShares m_OwnMailsByNetwork;
+    // Codes asked by devices that the address does not know, for any address: a network may ask 20 at once
+    // and one more every 3 minutes, so that a flood from a few dozen networks takes a small part of
+    // everybody's mail.
+    NetworkShares m_NewDeviceCodesByNetwork;
     FailureLimit m_KnownDeviceMailsInAll;
     FailureLimit m_ResetMailsInAll;
     // Sign-ups' confirmations: 2,000 at once and one more every 1.8 seconds, apart from the others.

@@ -141,11 +141,10 @@ bool GameEvents::IsCommand(std::string_view data) {
 
 namespace {
 
-/// The time named, or the server's when the named one is outside the bounds around it: a turn's start is
-/// never later than the server took it, and no move is named much earlier.
-DateTime Bounded(DateTime named, DateTime now, bool isStart) {
-    const TimeSpan latest = isStart ? TimeSpan() : GameEvents::kMaxNamedTimeOffset;
-    return named > now + latest || named < now - GameEvents::kMaxNamedTimeEarly ? now : named;
+/// The time named, or the server's when the named one is outside the bounds around it: no move is named
+/// later than the server took it, nor much earlier.
+DateTime Bounded(DateTime named, DateTime now) {
+    return named > now || named < now - GameEvents::kMaxNamedTimeEarly ? now : named;
 }
 
 } // namespace
@@ -153,7 +152,7 @@ DateTime Bounded(DateTime named, DateTime now, bool isStart) {
 GameEvents::ReadEvent::ReadEvent(const NetworkGameEvent& event, const std::string& senderId) {
     // Taken as received: each device counts a turn's time from the times that its moves name.
     const DateTime now = Clock::UtcNow();
-    m_Stored = {event.GameId, Bounded(event.TimestampUtc, now, false), senderId, {}, event.EventId};
+    m_Stored = {event.GameId, Bounded(event.TimestampUtc, now), senderId, {}, event.EventId};
     try {
         if (event.Data.size() > kMaxMoveSize)
             throw MissingGameEventDataException(
@@ -167,10 +166,8 @@ GameEvents::ReadEvent::ReadEvent(const NetworkGameEvent& event, const std::strin
                 start = &turn->m_CommandTime;
             else if (auto* first = dynamic_cast<InitialTurnStartCommand*>(command.get()))
                 start = &first->m_CommandTime;
-            if (start) {
-                *start = Bounded(*start, now, true);
-                m_Stored.TimestampUtc = Bounded(event.TimestampUtc, now, true);
-            }
+            if (start)
+                *start = Bounded(*start, now);
             m_Command = command;
         } catch (const Json::Exception& error) {
             // A text that the rules read is one of the commands, so its type is read apart only to say why

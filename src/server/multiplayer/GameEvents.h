@@ -50,12 +50,11 @@ public:
     static constexpr size_t kMaxMoveSize = 64 * 1024;
     /// A time that a move names (its `TimestampUtc`, and a turn's start's `m_CommandTime`) is held to when
     /// the server received the move, in the move as it is stored and pushed, so that a turn's time is the
-    /// server's: a time more than this after it is replaced by the server's, and for a turn's start (a first
-    /// one too) any time after it, which would give the seat that much more of its turn;
-    static constexpr TimeSpan kMaxNamedTimeOffset = TimeSpan::FromSeconds(5);
-    /// and so is one more than this before it, as an honest device's clock, corrected to the server's, never
-    /// is: a seat would otherwise be charged for less than the time that the server saw it take, or another
-    /// seat for more.
+    /// server's: any time after it is replaced by the server's, since a move named late would charge its seat
+    /// more than it took and a turn's start named late would give the seat that much more of its turn; and so
+    /// is one more than this before it, as an honest device's clock, corrected to the server's, never is: a
+    /// seat would otherwise be charged for less than the time that the server saw it take, or another seat
+    /// for more.
     static constexpr TimeSpan kMaxNamedTimeEarly = TimeSpan::FromSeconds(1);
 
     /// `submitterId` is who the request says it comes from, and `isForAnother` that it is sent in another

@@ -4,6 +4,7 @@
 #include "core/data/Guid.h"
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
+#include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "multiplayer/records/GameSetupInformation.h"
 #include "multiplayer/records/LobbyUserData.h"
@@ -26,6 +27,14 @@ void RequireRecord(const Json::Value& data) {
     RequireObject(data);
     if (const std::string broken = RecordBoundBroken(data); !broken.empty())
         throw PlexorException(broken);
+}
+
+/// A computer player's id is "AI_" and a GUID: it goes into the game's creation as a member's, and is held to
+/// the same bound.
+void RequireComputerId(const std::string& id) {
+    if (Strings::Utf16Length(id) > kMaxIdUnits)
+        throw PlexorException(
+            fmt::format("A computer player's id is at most {0} characters long", kMaxIdUnits));
 }
 
 void RequireManager(const Caller& caller, const Lobby& lobby) {
@@ -274,9 +283,10 @@ LobbyInfo Lobbies::Create(const Caller& caller, const PlayerCreatesLobbyArgs& ar
 LobbyInfo Lobbies::Join(const Caller& caller, const PlayerJoinsLobbyArgs& args) {
     Lobby lobby = Load(args.GameId);
     RequireRecord(args.UserData);
-    if (IsComputerId(args.UserId))
+    if (IsComputerId(args.UserId)) {
         RequireManager(caller, lobby);
-    else
+        RequireComputerId(args.UserId);
+    } else
         RequireSelf(caller, args.UserId);
 
     // Once the game runs, a fresh record would cost the member their seat number.
@@ -339,6 +349,7 @@ LobbyInfo Lobbies::Replace(const Caller& caller, const PlayerLeavesGameAndReplac
     RequireRecord(args.AiUserData);
     if (!IsComputerId(args.AiId) || lobby.IsMember(args.AiId))
         throw PlexorException("A replacement needs a computer player's id of its own");
+    RequireComputerId(args.AiId);
     // A seat goes to the computer at its own player's word; at an online table, also at another's for a
     // player who is away; before the start, at the owner's.
     if (args.UserId != caller.UserId && !lobby.IsManagedBy(caller.UserId) &&
@@ -347,9 +358,14 @@ LobbyInfo Lobbies::Replace(const Caller& caller, const PlayerLeavesGameAndReplac
 
     RequireSameSeat(lobby, args.UserId, args.AiUserData);
     // The results count a seat handed over as its player's resignation, and nobody is away from a game that
-    // is over: its seats stay as they played it to its end.
-    if (!lobby.IsWaiting() && m_IsOver(args.GameId))
+    // is over: its seats stay as they played it to its end. A player's own resignation that crossed the last
+    // move is answered with the lobby as it stands, as a leave after the end is: there is nothing left to
+    // resign from.
+    if (!lobby.IsWaiting() && m_IsOver(args.GameId)) {
+        if (args.UserId == caller.UserId)
+            return m_Channel.ViewOf(lobby);
         throw PlexorException("The game's moves have ended it: its seats stay as they played it");
+    }
     // The owner's device creates the game at once; handed over by another before the others' turns of the
     // round robin, her creation would find her gone, and his own would make the game with his seed.
     if (args.UserId != caller.UserId && lobby.StartedAt && lobby.StartedAs &&

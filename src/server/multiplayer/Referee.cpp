@@ -96,10 +96,21 @@ void RequireForcedMove(const GameState& state, const GameCommand& command) {
             refuse(fmt::format("which keeps {0}", fmt::join(kept, ", ")));
         return;
     }
-    if (state.AfterUpdatesViewState != GameViewStateType::MakeMove)
-        refuse("and none is now");
     if (!command.m_ForcedMove)
         refuse("marked as forced");
+    // Tickets drawn in the turn, by the seat or by the timer for it when nothing else was left, wait for a
+    // choice that every device's countdown makes once it runs out.
+    if (state.GamePhase == GamePhaseType::Turn &&
+        !state.Player(state.CurrentPlayer()).DrawnDestinationCardIds.empty()) {
+        const auto* choice = As<ChooseDestinationTicketsCommand>(command);
+        const std::string kept = DestinationTicketUtilities::GetDestinationTicketForForcedChoice(state);
+        if (!choice || !choice->m_DestinationCards ||
+            IdList(*choice->m_DestinationCards) != std::vector{kept})
+            refuse(fmt::format("the drawn ticket worth fewest points, {0}", kept));
+        return;
+    }
+    if (state.AfterUpdatesViewState != GameViewStateType::MakeMove)
+        refuse("and none is now");
     if (GameStateUtilities::IsFaceDownDrawAllowed(state)) {
         if (!As<DrawTrainCardFromDeckCommand>(command))
             refuse("a card from the deck");
@@ -223,13 +234,13 @@ void CheckCreation(const Caller& caller, const Lobby& lobby, const GameCommand& 
 
 /// `isForAnother` is true for a move sent in another seat's place, as the computer players' and the forced
 /// ones are, which an honest device may send after another's took the turn: those are answered as a number
-/// already taken. Gives whether the move is a forced one made in the place of a seat whose time has run out.
-bool CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holders, const GameState& state,
+/// already taken.
+void CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holders, const GameState& state,
                  const Learned& learned, const GameCommand& command, bool isForAnother) {
     const bool isOwner = caller.UserId == lobby.Info.LobbyOwnerId;
     const bool isCompanion = state.LobbyData && state.LobbyData->IsCompanionApp();
     if (As<CreateGameCommand>(command))
-        return false; // The rules refuse it.
+        return; // The rules refuse it.
     if (As<CompanionAppShowVictoryScreenCommand>(command) || As<UpdatePlayerStatusCommand>(command)) {
         if (!isOwner)
             throw PlexorException("Only the lobby's owner sends this");
@@ -239,14 +250,14 @@ bool CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holder
         if (update && update->m_LobbyUserData && state.LobbyData &&
             !state.LobbyData->UserData.contains(update->m_LobbyUserData->UserId))
             throw PlexorException("A record in a move is of a member of the game");
-        return false;
+        return;
     }
     const std::optional<PlayerIdType> seat = SeatOfCommand(command, state);
     if (!seat)
         throw PlexorException("The move names no seat");
     if (*seat == PlayerIdType::Spectator) {
         if (isOwner && isCompanion)
-            return false;
+            return;
         throw PlexorException("Only a phones' table's shared screen moves as the spectator");
     }
     const bool isSeat = *seat >= PlayerIdType::Player1 && *seat <= PlayerIdType::Player5;
@@ -254,13 +265,13 @@ bool CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holder
     if (!holder)
         throw PlexorException(fmt::format("Nobody holds seat {0}", *seat));
     if (*holder == caller.UserId)
-        return false;
+        return;
     // The shared screen plays for every seat of its table, and the owner's device runs the computer players.
     if (isOwner && (isCompanion || IsComputerId(*holder)))
-        return false;
+        return;
     if (IsOverdue(state, learned, command, *seat)) {
         RequireForcedMove(state, command);
-        return true;
+        return;
     }
     if (!isForAnother)
         throw PlexorException(fmt::format("Seat {0} is another player's", *seat));
@@ -402,17 +413,32 @@ bool IsKnownRecord(const GameCommand& command, const GameState& state) {
     return known && *known == *update->m_LobbyUserData;
 }
 
-/// The part of the game's bound that a move spends: its seat's, or the table's for a move of no seat.
+/// The part of the game's bound that a move spends: for a seat's move, the seat's own when its player sends
+/// it (the person whom the game's lobby seats there), else the seat's part of the moves made for it (a
+/// computer player's, the shared screen's, the timer's move that another member makes, the server's own
+/// readiness); the table's for a move of no seat. Worked out alike from a move as it comes and as it is
+/// stored, by its sender and the game's state before it.
 constexpr size_t kTablePart = 0, kReserve = Referee::kParts;
+constexpr size_t kSeats = size_t(PlayerIdType::Player5);
 
-size_t PartOf(const GameCommand& command, const GameState& state) {
+size_t PartOf(const GameCommand& command, const GameState& state, const std::string& senderId) {
     const std::optional<PlayerIdType> seat = SeatOfCommand(command, state);
-    return seat && *seat >= PlayerIdType::Player1 && *seat <= PlayerIdType::Player5 ? size_t(*seat)
-                                                                                    : kTablePart;
+    if (!seat || *seat < PlayerIdType::Player1 || *seat > PlayerIdType::Player5)
+        return kTablePart;
+    const LobbyUserData* player = state.LobbyData ? state.LobbyData->GetPlayerData(*seat) : nullptr;
+    return player && player->UserId == senderId ? size_t(*seat) : size_t(*seat) + kSeats;
+}
+
+bool IsMadeForSeat(size_t part) {
+    return part > kSeats && part != kReserve;
 }
 
 std::string NameOfPart(size_t part) {
-    return part == kTablePart ? std::string("The table") : fmt::format("Seat {0}", PlayerIdType(part));
+    if (part == kTablePart)
+        return "The table";
+    if (IsMadeForSeat(part))
+        return fmt::format("What is made for seat {0}", PlayerIdType(part - kSeats));
+    return fmt::format("Seat {0}", PlayerIdType(part));
 }
 
 GameEventData EventOf(const NetworkGameEvent& event, std::shared_ptr<const GameCommand> command) {
@@ -445,7 +471,7 @@ void Replay(GameState& state, const NetworkGameEvent& event, Parts* spent = null
     } catch (const std::exception&) {
     }
     if (spent) {
-        size_t part = event.EventId == 0 || !command ? kReserve : PartOf(*command, state);
+        size_t part = event.EventId == 0 || !command ? kReserve : PartOf(*command, state, event.UserId);
         if (part != kReserve && !(*spent)[part].HasRoom(part, event.Data.size()))
             part = kReserve;
         (*spent)[part].Add(event.Data.size());
@@ -496,7 +522,6 @@ std::optional<std::string> Referee::Check(const Caller& caller, const NetworkGam
         throw PlexorException(
             fmt::format("A game holds at most {0} moves, of {1} characters in all", kMaxMoves, kMaxGameText));
     CheckRecords(*command);
-    bool isForOverdue = false;
     std::optional<std::string> stored;
     if (event.EventId == 0)
         CheckCreation(caller, game.Seats, *command);
@@ -507,14 +532,13 @@ std::optional<std::string> Referee::Check(const Caller& caller, const NetworkGam
             stored = CommandJson::Write(*read);
             command = std::move(read);
         }
-        isForOverdue =
-            CheckSender(caller, game.Seats, game.SeatHolders, game.State, game.Times, *command, isForAnother);
+        CheckSender(caller, game.Seats, game.SeatHolders, game.State, game.Times, *command, isForAnother);
         CheckTurnFlow(game.State, *command);
     }
     const size_t size = stored ? stored->size() : event.Data.size();
 
     GameState& state = game.State;
-    const size_t account = Account(game, event.EventId, *command, size, isForOverdue);
+    const size_t account = Account(game, event, *command, size);
     if (IsKnownRecord(*command, state))
         RefuseUnchanged(*command, state);
     std::optional<Position> before;
@@ -542,15 +566,15 @@ std::optional<std::string> Referee::Check(const Caller& caller, const NetworkGam
     return stored;
 }
 
-// A seat that has spent its part refuses only its own further moves; the reserve keeps the game going to
-// its end for everybody else.
-size_t Referee::Account(const Game& game, int eventId, const GameCommand& command, size_t size,
-                        bool isForOverdue) {
-    const size_t part = eventId == 0 ? kReserve : PartOf(command, game.State);
+// A seat that has spent its part refuses only its own player's further moves: the moves made for it, and the
+// reserve behind them, keep the game going to its end for everybody else.
+size_t Referee::Account(const Game& game, const NetworkGameEvent& event, const GameCommand& command,
+                        size_t size) {
+    const size_t part = event.EventId == 0 ? kReserve : PartOf(command, game.State, event.UserId);
     if (part != kReserve && game.Spent[part].HasRoom(part, size))
         return part;
     const bool mayDrawOnReserve =
-        eventId == 0 || isForOverdue || As<CompanionAppShowVictoryScreenCommand>(command);
+        event.EventId == 0 || IsMadeForSeat(part) || As<CompanionAppShowVictoryScreenCommand>(command);
     if (mayDrawOnReserve && game.Spent[kReserve].HasRoom(kReserve, size))
         return kReserve;
     if (part == kReserve)
@@ -600,13 +624,13 @@ std::vector<NetworkGameEvent> Referee::Settle(const std::string& gameId, const s
         ready->m_ForcedMove = true;
         NetworkGameEvent event{gameId, Clock::UtcNow(), senderId, CommandJson::Write(*ready),
                                game->EventCount};
+        const size_t part = PartOf(*ready, state, senderId);
         bool isKept = true;
         if (const std::string refusal = TryMove(state, EventOf(event, ready), isKept); !refusal.empty()) {
             Forget(gameId);
             throw std::logic_error("A seat's readiness was refused: " + refusal);
         }
         Note(*game, ready.get(), event.EventId);
-        const size_t part = size_t(seat);
         Count(*game, gameId, game->Spent[part].HasRoom(part, event.Data.size()) ? part : kReserve,
               event.Data.size());
         owed.push_back(std::move(event));

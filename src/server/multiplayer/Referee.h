@@ -57,20 +57,23 @@ public:
     /// A game is kept while it is played; past this many, the one used longest ago is forgotten.
     static constexpr size_t kMaxGames = 4096;
 
-    /// What a game's stored moves may hold, far above any real game's (a random game of five takes up to
-    /// about 690 moves in 110 kB), so that a fetch of them is bounded too.
-    static constexpr size_t kMaxMoves = SentGame::kMaxMoves;
-    static constexpr size_t kMaxGameText = 2 * 1024 * 1024;
+    /// What a game's stored moves may hold: the sum of its parts, so that a fetch of them is bounded too.
+    static constexpr size_t kMaxMoves = 6500;
+    static constexpr size_t kMaxGameText = 3328 * 1024;
     /// The longest name of a member that a move may carry, in UTF-16 units.
     static constexpr int kMaxNameUnits = Server::kMaxNameUnits;
 
-    /// The game's bound is shared out, so that nobody spends another's part of it: each seat's moves spend
-    /// the seat's own part, the moves of no seat (the owner's records of the members, the shared screen's own
-    /// moves, the victory screen) the table's. A random game's busiest seat makes up to about 150 moves in
-    /// 25 kB. What is left is the reserve, which only the moves that keep a game going draw on once their
-    /// part is spent: the creation, a forced move for an overdue seat made by another member, the server's
-    /// own readiness for a seat handed to the computer, and a phones' table's victory screen at the end.
-    static constexpr size_t kParts = 6; ///< The table's, then seats 1 to 5.
+    /// The game's bound is shared out, so that nobody spends another's part of it: each seat's own player's
+    /// moves spend the seat's own part, the moves made for the seat by others (a computer player's, the
+    /// shared screen's, the timer's move for an overdue seat, the server's readiness) a part of the seat's
+    /// apart from it, and the moves of no seat (the owner's records of the members, the shared screen's own
+    /// moves, the victory screen) the table's. The longest games that the rules allow, but for tunnels given
+    /// up again and again and passes when nothing else is legal, take at most 295 moves and 42 kB for a seat,
+    /// and no move of a seat's is longer than 306 characters, so no part is reached but by those. What is
+    /// left is the reserve: the creation, the victory screen of a phones' table, and the moves made for a
+    /// seat once that part of it is spent.
+    static constexpr size_t kParts =
+        11; ///< The table's, then seats 1 to 5's own, then what is made for them.
     static constexpr size_t kPartMoves = 500;
     static constexpr size_t kPartText = 256 * 1024;
     static constexpr size_t kReserveMoves = kMaxMoves - kParts * kPartMoves;
@@ -95,8 +98,8 @@ private:
     /// Keeps when, by the server's clock, it learned of the move just executed.
     static void Note(Game& game, const GameCommand* command, int eventId);
     /// The part of the game's bound that the move spends, or a refusal when it has no room.
-    static size_t Account(const Game& game, int eventId, const GameCommand& command, size_t size,
-                          bool isForOverdue);
+    static size_t Account(const Game& game, const NetworkGameEvent& event, const GameCommand& command,
+                          size_t size);
     /// Counts the move just taken, in `account`'s part, to be forgotten if its request is undone.
     void Count(Game& game, const std::string& gameId, size_t account, size_t textSize);
 

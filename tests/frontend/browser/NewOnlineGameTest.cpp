@@ -1,4 +1,5 @@
 #include "core/data/Lists.h"
+#include "core/time/Clock.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/play/SelectNumPlayersMenu.h"
@@ -7,6 +8,8 @@
 #include "support/game/OnlineAppTest.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace Corvanta {
 namespace {
@@ -135,22 +138,38 @@ TEST_F(NewOnlineGameTest, WithNoneWaitingAQuickGameOpensOneThatOthersFind) {
     Logged.Errors.clear();
 }
 
-// A quick game that nobody else joins says what it waits for and how long for, counting down, and says so
-// when computer players come to fill it; until then its way back leaves the table, which then takes nobody.
-TEST_F(NewOnlineGameTest, AQuickGameNobodyJoinsCountsDownToTheComputerPlayers) {
+// A quick game that nobody else joins says what it waits for and how long for, counting down, and keeps
+// to the count: when it has run out every open seat is taken, whether the computers are still on their way
+// or sitting down.
+TEST_F(NewOnlineGameTest, AQuickGameNobodyJoinsCountsDownToTheComputerPlayersAndKeepsToIt) {
     const LobbyPtr lobby = AloneAtAQuickGame();
     ASSERT_TRUE(lobby);
-    const auto waits = [](int seconds) {
-        return Localisation::Translate("Lobby/Text/WaitingForPlayersOrComputers",
-                                       {{"Countdown", std::to_string(seconds)}});
+    const std::regex counted(R"((open seats in|all are taken in) (\d+) seconds?)");
+    const auto shown = [&]() -> std::optional<int> {
+        for (const std::string& text : VisibleTexts())
+            if (std::smatch found; std::regex_search(text, found, counted))
+                return std::stoi(found[2]);
+        return std::nullopt;
     };
-    ASSERT_TRUE(StepUntil([&] { return Shows(waits(40)); }, 10));
+    ASSERT_TRUE(StepUntil([&] { return shown().has_value(); }, 10));
     Pictures("quick-game-waiting");
-    EXPECT_TRUE(StepUntil([&] { return Shows(waits(30)); }, 11)) << "it counts down";
-    EXPECT_TRUE(StepUntil([&] { return Shows(waits(1)); }, 30));
-    ASSERT_TRUE(
-        StepUntil([&] { return Shows(Localisation::Translate("Lobby/Text/ComputersTakingSeats")); }, 5));
-    EXPECT_TRUE(StepUntil([&] { return Get<GameLobbyUIMenu>().Lobby()->AiCount() > 0; }, 20));
+    const int first = *shown();
+    const float start = Time::Now();
+    Step(10 * 60);
+    ASSERT_TRUE(shown().has_value());
+    EXPECT_NEAR(*shown(), first - 10, 1) << "it counts down";
+    const std::regex sittingDown(R"(computer players are taking the open seats: all are taken in \d+)");
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return std::ranges::any_of(VisibleTexts(), [&](const std::string& text) {
+                return std::regex_search(text, sittingDown);
+            });
+        },
+        first))
+        << "nothing says that the computers are on their way";
+    Pictures("quick-game-computers-sitting-down");
+    ASSERT_TRUE(StepUntil([&] { return Get<GameLobbyUIMenu>().Lobby()->IsFull(); }, first));
+    EXPECT_NEAR(Time::Now() - start, first, 2) << "the seats were taken when the count said";
     Logged.Errors.clear();
 }
 

@@ -11,33 +11,25 @@ namespace {
 
 using ComputerSeatFriendRequest = OnlineAppTest;
 
-// A public lobby that nobody joins fills its seat with a computer player posing as a person. Asked to be
-// friends, its seat reads as a person's would once the request is sent, though there is nobody to send it to.
-TEST_F(ComputerSeatFriendRequest, ASeatPosingAsAPersonReadsAsSentOnceAsked) {
+// A public lobby that nobody joins fills its seat with a computer player, as the lobby says it will. That
+// seat offers no friend request, whatever name it plays under: there is nobody to answer it.
+TEST_F(ComputerSeatFriendRequest, ASeatThatAComputerTookOffersNoRequest) {
     LaunchSignedIn();
     ASSERT_TRUE(OpensALobbyForTwo(false));
     auto& menu = Get<GameLobbyUIMenu>();
     ASSERT_TRUE(StepUntil(
         [&] {
             const LobbyPtr lobby = menu.Lobby();
-            return lobby && lobby->UserIds.size() == 2 && User.FindTarget("Seat2/AddFriendButton");
+            return lobby && lobby->UserIds.size() == 2;
         },
         300))
         << "no computer player came";
+    Step(60);
     const LobbyPtr lobby = menu.Lobby();
     ASSERT_TRUE(lobby->GetPlayerByIndex(1)->IsDisguisedAI());
-    const std::string add = Localisation::Translate("Lobby/Button/AddFriend");
-    const std::string sent = Localisation::Translate("Lobby/Button/FriendRequestSent");
-    EXPECT_EQ(User.FindTarget("Seat2/AddFriendButton")->Text, add);
-
-    User.Press("Seat2/AddFriendButton");
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("SendFriendRequestSendButton").has_value(); }, 2));
-    User.Press("SendFriendRequestSendButton");
-    ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), sent); }, 5)) << "the seat still offers it";
-    Picture("lobby-computer-seat-request-sent");
-    const auto seat = User.FindTarget("Seat2/AddFriendButton");
-    EXPECT_TRUE(!seat || !seat->IsEnabled);
-    EXPECT_FALSE(User.FindTarget("SendFriendRequestSendButton"));
+    Picture("lobby-computer-seat");
+    EXPECT_FALSE(User.FindTarget("Seat2/AddFriendButton")) << "a computer is offered a friend request";
+    EXPECT_FALSE(Contains(VisibleTexts(), Localisation::Translate("Lobby/Button/AddFriend")));
 }
 
 } // namespace

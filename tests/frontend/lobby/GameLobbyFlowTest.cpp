@@ -96,6 +96,10 @@ TEST_F(GameLobbyFlowTest, AFreshSinglePlayerLobbyHasThreeMediumOpponentsAndAStar
     GameLobbyUIMenu& lobby = OpenLobby(GameModeType::Singleplayer, 4);
     EXPECT_THAT(Difficulties(*lobby.Lobby()),
                 ElementsAre(AIPlayerType::Medium, AIPlayerType::Medium, AIPlayerType::Medium));
+    // The player's seat says, beside its star, that the player hosts the game.
+    Step(5);
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), Localisation::Translate("Lobby/Text/Host")));
+    Picture("lobby-single-player");
 
     // One easier, one removed, one added back, as a player does it.
     User.Press("Seat2/AiLeftBtn");

@@ -25,9 +25,9 @@ protected:
         EXPECT_EQ(reply.Status, 200) << function << ": " << reply.Body;
         return reply.Parsed().as_object();
     }
-    void BoAsks() {
+    void BoAsks(const std::string& message = "") {
         const Json::Object sent = Hub("PlayerSendsFriendRequestByVellowayId",
-                                      {{"FriendVellowayId", MyId()}, {"Message", ""}}, m_Account.Token);
+                                      {{"FriendVellowayId", MyId()}, {"Message", message}}, m_Account.Token);
         ASSERT_EQ(sent.at("Status"), "OK") << Json::Serialize(sent);
     }
     /// The state of Bo's request as Ada's own record of it holds it, or nothing.
@@ -46,11 +46,16 @@ protected:
     WirePlayer m_Bo{Server.Url(), m_Account};
 };
 
-// Bo asks while both sit at the table: Ada is asked there, at once, and not only at her next table.
+// Bo asks while both sit at the table: Ada is asked there, at once, and not only at her next table, and
+// reads what he wrote.
 TEST_F(TableFriendRequestTest, ARequestSentAtTheTableIsAskedAtTheTable) {
     Step(60);
-    ASSERT_NO_FATAL_FAILURE(BoAsks());
-    EXPECT_TRUE(IsAsked()) << "the table never told Ada";
+    ASSERT_NO_FATAL_FAILURE(BoAsks("Good game on the <b>coast</b> line!"));
+    ASSERT_TRUE(IsAsked()) << "the table never told Ada";
+    // What Bo wrote comes with it, as he wrote it.
+    EXPECT_TRUE(StepUntil([&] { return Shows("\u201CGood game on the <b>coast</b> line!\u201D"); }, 2))
+        << testing::PrintToString(VisibleTexts());
+    Picture("lobby-friend-request-with-message");
     Logged.Errors.clear();
 }
 

@@ -1035,6 +1035,7 @@ TEST_F(HubAccountsFromMenus, ALongDistanceTableBeforeItsGameSpeaksOfTheSeatAndNo
 // Giving up a game from My games warns of stars only where the game counts for them: a signed-in player's
 // game against the computer does, the same game played as a map's tutorial does not.
 TEST_F(HubAccountsFromMenus, GivingUpATutorialFromMyGamesWarnsOfNoStars) {
+    Kind = Edition::Desktop().ForDevelopment(); // whose cards once showed their games' ids
     ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
     const LobbyPtr tutorial = StartLocalGame(GameModeType::Singleplayer, 2);
     GameTutorial record = Get<FTUEStorage>().GetTutorialForMap("Brennor").value();
@@ -1042,6 +1043,16 @@ TEST_F(HubAccountsFromMenus, GivingUpATutorialFromMyGamesWarnsOfNoStars) {
     Get<FTUEStorage>().SaveTutorial(record);
     Get<GameExitManager>().ExitToMainMenu();
     ASSERT_TRUE(ReachesMenus());
+    // A guided game's card tells of no timer: it goes at the guide's pace.
+    const std::string noLimit = Localisation::Translate("JoinGame/Text/TurnTimer_Unlimited");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("MyGamesButton").has_value(); }));
+    User.Press("MyGamesButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget(tutorial->GameId + "/ResignButton").has_value(); }));
+    EXPECT_FALSE(Contains(VisibleTexts(), noLimit));
+    for (const std::string& text : VisibleTexts())
+        EXPECT_EQ(text.find(tutorial->GameId), text.npos) << "a card shows its game's raw id: " << text;
+    ASSERT_TRUE(BacksTo("MainMenu"));
     const LobbyPtr game = StartLocalGame(GameModeType::Singleplayer, 2);
     Get<GameExitManager>().ExitToMainMenu();
     ASSERT_TRUE(ReachesMenus());

@@ -72,12 +72,17 @@ struct DisguisedPlayers : testing::Test, SignedInLobbies {
     DisguisedAILobbyManager Filler{Lobbies(), Tables, Generator};
 };
 
-TEST_F(DisguisedPlayers, FillAnIdlePublicLobbyOneAtATime) {
+// The count that the host is shown is kept: every free seat is taken when it reaches nothing, and not later.
+TEST_F(DisguisedPlayers, FillAnIdlePublicLobbyOneAtATimeAsTheCountSays) {
     LobbyPtr lobby = CreateLobby(GameModeType::Multiplayer, 3, "Brennor", true);
     EXPECT_EQ(StepsUntilJoin(lobby, 35), 0);
     Filler.OnNewHumanJoined();
-    EXPECT_EQ(StepsUntilJoin(lobby), 39);
+    Await(Filler.OnUpdate(0, lobby));
+    EXPECT_EQ(Filler.SecondsUntilItFills(*lobby), 30 + 10 + 10) << "the wait, then each seat's moment";
+    EXPECT_EQ(StepsUntilJoin(lobby), 40);
+    EXPECT_EQ(Filler.SecondsUntilItFills(*lobby), 10);
     EXPECT_EQ(StepsUntilJoin(lobby), 10);
+    EXPECT_EQ(Filler.SecondsUntilItFills(*lobby), 0);
     EXPECT_EQ(StepsUntilJoin(lobby), 0);
 
     LobbyUserData& player = *lobby->GetPlayerByIndex(1);

@@ -6,6 +6,7 @@
 #include "board/claims/StationPlacingView.h"
 #include "board/claims/TrainPlacingView.h"
 #include "board/claims/TrainTokenView.h"
+#include "core/Random.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
 #include "engine/automation/VirtualInput.h"
@@ -35,6 +36,9 @@ protected:
     void Start(int seats, const std::string& mapId = "Brennor", Edition edition = Edition::Desktop()) {
         LaunchToMenus(edition);
         Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+        // The game is drawn from here on: what the start-up drew before it, which changes with the menus'
+        // own chances, leaves it as it is.
+        Random::Seed(kGameSeed);
         StartLocalGame(GameModeType::Singleplayer, seats, mapId);
     }
 
@@ -211,6 +215,8 @@ protected:
                            State().SouvenirPiles.size());
     }
 
+    /// A game whose random moves pay a tunnel and decline another, on Grisvald for two.
+    static constexpr uint32_t kGameSeed = 5;
     int SouvenirsPlaced = 0;
     int TunnelAnswers = 0, TunnelsPaid = 0, TunnelsDeclined = 0;
     RandomNumberGenerator m_Chance{1};

@@ -30,6 +30,8 @@
 #include "session/turn/TurnTest.h"
 #include "session/viewstates/turn/ConfirmStationUI.h"
 #include "support/game/ScriptedPlayer.h"
+#include "tutorials/FTUEStorage.h"
+#include "tutorials/InGameFTUE.h"
 
 #include <set>
 
@@ -601,6 +603,29 @@ TEST_F(MakeMove, TooFewCardsOnYarrowinCountsOnlyWhatTheTrackTakes) {
         Turn().OnSelectedRouteCancelCB();
         Step();
     }
+}
+
+// A hand dealt locomotives on Yarrowin hears that they pay for no ordinary route at the first claim that
+// they cannot pay for, before any is drawn.
+TEST_F(MakeMove, OnYarrowinTheFirstClaimThatLocomotivesCannotPayForExplainsThem) {
+    OpenTurn("Yarrowin");
+    // The map's hints are on, as for a player new to it.
+    auto& tutorials = Get<FTUEStorage>();
+    GameTutorial hints = tutorials.GetTutorialForMap("Yarrowin").value();
+    hints.m_State = GameTutorial::State::InProgress;
+    tutorials.SaveTutorial(hints);
+    const Route grey = FindRoute([](const RouteRawData& row) {
+        return row.TrackType == SpecialTrackType::Normal_NoLoco && row.TrackColour1 == Grey &&
+               row.TrackLength <= 2 && !row.HasSecondTrack();
+    });
+    SetHand({Rainbow, Rainbow, Rainbow});
+    Step(60);
+    EXPECT_FALSE(Get<InGameFTUE>().IsTutorialOpen());
+    SelectStack(Rainbow);
+    User.Click(RouteOnScreen(grey));
+    Step();
+    EXPECT_EQ(TooltipText(), "Locomotives cannot pay for this route");
+    EXPECT_TRUE(StepUntil([&] { return Get<InGameFTUE>().IsTutorialOpen(); }, 2)) << "not explained";
 }
 
 TEST_F(MakeMove, AStationIsBuiltAfterBothPanelsAreConfirmed) {

@@ -44,8 +44,9 @@ Move Make(Command command) {
 /// The steps that return a `Move` give null when the player has none of that kind.
 class Chooser {
 public:
-    Chooser(const GameState& state, RandomNumberGenerator& chance, DateTime now)
-        : m_State(state),
+    Chooser(const GameState& state, RandomNumberGenerator& chance, DateTime now, bool isDrawnOut = false)
+        : m_IsDrawnOut(isDrawnOut),
+          m_State(state),
           m_Chance(chance),
           m_Now(now),
           m_Seat(state.CurrentPlayer()),
@@ -85,7 +86,8 @@ private:
         const IdList& offered = m_State.Player(seat).DrawnDestinationCardIds;
         TicketChoice tickets(offered.begin(), offered.end());
         Shuffle(std::span<Name>(tickets), m_Chance.Next());
-        tickets.resize(m_Chance.Range(fewest, std::min(most, Count(tickets)) + 1));
+        tickets.resize(m_IsDrawnOut ? size_t(fewest)
+                                    : size_t(m_Chance.Range(fewest, std::min(most, Count(tickets)) + 1)));
         return tickets;
     }
 
@@ -129,6 +131,8 @@ private:
             return Make(ChooseDestinationTicketsCommand(
                 m_Seat, SomeTickets(m_Seat, 1, m_State.MapRow().DrawnTicketCount)));
 
+        if (m_IsDrawnOut)
+            return DrawOut();
         // A second card is a must while there is one. After that, anything beats a pass.
         const bool hasDrawn = m_State.NumCardsDrawnThisTurn > 0;
         const std::pair<int, Move (Chooser::*)()> attempts[] = {
@@ -147,13 +151,46 @@ private:
         return Make(PassTurnCommand());
     }
 
+    Move DrawOut() {
+        for (Move (Chooser::*attempt)() : {&Chooser::DrawCard, &Chooser::DrawTickets, &Chooser::BuildStation,
+                                           &Chooser::ClaimShortest, &Chooser::Claim})
+            if (Move move = (this->*attempt)())
+                return move;
+        return Make(PassTurnCommand());
+    }
+
+    Move ClaimShortest() {
+        using namespace RouteStateUtilities;
+        auto& tracks = Scratch().Tracks;
+        GetAllClaimableTracks(m_State, m_Seat, tracks);
+        // Ties keep the tracks' own order, as every run must.
+        std::ranges::sort(tracks, {}, [&](const RouteData::Track* track) {
+            return std::tuple(RowOf(*track).TrackLength, track->RowIndex, track->Key.Track);
+        });
+        for (const RouteData::Track* track : tracks)
+            for (const TrainColourType colour : ColoursToTry())
+                if (CardList& cards = Scratch().Cards;
+                    GetBestCardsForRouteClaim(m_State, track->Key, colour, m_Seat, cards) &&
+                    (RowOf(*track).TrackType != SpecialTrackType::Tunnel || CanPayAnyTax(cards)))
+                    return Make(ClaimRouteCommand(m_Seat, track->Key, cards, colour, SouvenirAt(*track)));
+        return nullptr;
+    }
+
+    /// Whether the hand holds, besides the cards paid, the most that a tunnel's three cards may ask.
+    bool CanPayAnyTax(const CardList& paid) const {
+        using namespace TrainCardUtilities;
+        const TrainColourType colour = GetSetColour(paid);
+        CardList tax;
+        return GetTunnelTaxCards(colour, 3, m_Player.TrainCards, paid, tax);
+    }
+
     Move AnswerTunnel() {
         using namespace TrainCardUtilities;
         const TrainColourType colour = GetSetColour(m_State.PlayedClaimCards);
         const int taxCount = GetTunnelTaxCount(colour, m_State.TunnelDrawCards);
         if (CardList tax;
             GetTunnelTaxCards(colour, taxCount, m_Player.TrainCards, m_State.PlayedClaimCards, tax) &&
-            Percent(90))
+            (m_IsDrawnOut || Percent(90)))
             return Make(ClaimTunnelRouteCommand(m_Seat, true, tax));
         return Make(ClaimTunnelRouteCommand(m_Seat, false, std::nullopt));
     }
@@ -168,7 +205,7 @@ private:
                 if (m_State.IsClaimablePile(pile) &&
                     m_State.FaceUpTrainCards[pile] != GetDisabledFaceUpColour(m_State))
                     piles.push_back(pile);
-        if (IsFaceDownDrawAllowed(m_State) && (piles.empty() || Percent(50)))
+        if (IsFaceDownDrawAllowed(m_State) && (piles.empty() || m_IsDrawnOut || Percent(50)))
             return Make(DrawTrainCardFromDeckCommand(m_Seat, m_State.TrainCardDeck.PeekTopCard(), handSize));
         return piles.empty() ? nullptr
                              : Make(DrawTrainCardFromPileCommand(m_Seat, Pick(piles) + 1, handSize));
@@ -235,6 +272,7 @@ private:
         return std::nullopt;
     }
 
+    const bool m_IsDrawnOut;
     const GameState& m_State;
     RandomNumberGenerator& m_Chance;
     DateTime m_Now;
@@ -247,6 +285,11 @@ private:
 std::shared_ptr<GameCommand> ChooseRandomMove(const GameState& state, RandomNumberGenerator& chance,
                                               DateTime now) {
     return Chooser(state, chance, now).Choose();
+}
+
+std::shared_ptr<GameCommand> ChooseDrawnOutMove(const GameState& state, RandomNumberGenerator& chance,
+                                                DateTime now) {
+    return Chooser(state, chance, now, true).Choose();
 }
 
 } // namespace Corvanta

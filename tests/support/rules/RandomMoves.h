@@ -9,4 +9,11 @@ namespace Corvanta {
 std::shared_ptr<GameCommand> ChooseRandomMove(const GameState& state, RandomNumberGenerator& chance,
                                               DateTime now);
 
+/// The next command of a game drawn out as long as legal moves that change it can make it: every card is
+/// drawn while one can be, from the deck first, tickets are drawn while there are any and the fewest kept,
+/// stations are built, the shortest tracks are claimed, and a tunnel is paid for whenever the hand can (one
+/// given up changes nothing but the discards, and could be tried again for ever).
+std::shared_ptr<GameCommand> ChooseDrawnOutMove(const GameState& state, RandomNumberGenerator& chance,
+                                                DateTime now);
+
 } // namespace Corvanta

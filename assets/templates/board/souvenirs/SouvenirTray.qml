@@ -18,7 +18,6 @@ Item {
     component Held: Item {
         id: held
         property int number
-        property bool raised: false
 
         width: 104
         height: 104
@@ -27,20 +26,22 @@ Item {
         BindingManager {}
         BindSceneObject { name: "Souvenir" + held.number }
         Script { type: "HandInteractionHandler"; property real hoverPopAmount: 14; property real smoothingFactorOnReturn: 0.12 }
-        Script { type: "SouvenirPlacingView" }
+        Script {
+            type: "SouvenirPlacingView"
+            property Item shadow: shadow
+            fields: ({ shadowAnimationCurve: [[0, 0], [0.4, 0.7], [1, 1]], shadowAnimationDuration: 0.12,
+                       shadowFadeDuration: 0.15, shadowMoveAmount: 4 })
+        }
 
         Rectangle {
+            id: shadow
+            objectName: "Shadow"
             x: 16
-            y: held.raised ? 100 : 96
+            y: 96
             width: 72
             height: 14
             radius: 7
             color: Theme.shadow
-            scale: held.raised ? 0.8 : 1
-            opacity: reticule.visible ? 0 : 1
-
-            Behavior on scale { NumberAnimation { duration: 100 } }
-            Behavior on opacity { NumberAnimation { duration: 150 } }
         }
         Item {
             width: held.width

@@ -365,6 +365,8 @@ Item {
                         Caption { anchors.verticalCenter: parent.verticalCenter; width: 520; font { family: Theme.titleFont; pixelSize: Theme.headingSize; weight: Font.Bold } Script { type: "Text" } BindText { name: "AddFriendName" } }
                         Picture { anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; BindSprite { name: "AddFriendPlatformIcon" } BindSceneObject { name: "AddFriendPlatformIcon" } }
                     },
+                    // What the sender wrote, as the hub's list of requests shows it.
+                    Caption { width: 656; wrapMode: Text.Wrap; maximumLineCount: 4; elide: Text.ElideRight; Script { type: "Text" } BindText { name: "AddFriendMessage" } BindSceneObject { name: "AddFriendMessage" } },
                     Row {
                         anchors.right: parent.right
                         spacing: 24

@@ -14,7 +14,8 @@ Panel {
 
     component Waypoint: Item {}
 
-    Box { x: 12; y: parent.height - 38; width: parent.width - 24; height: 2; opacity: 0.35; BindImageColour { name: "PlayerBackgroundImage" } }
+    // The rule over the counters: an opponent's panel draws it out under what it shows and back again.
+    Box { x: 12; y: parent.height - 38; width: parent.width - 24; height: 2; opacity: 0.35; BindImageColour { name: "PlayerBackgroundImage" } BindSceneObject { name: "PlayerBackgroundImage" } }
     Item {
         x: 12; y: face.portraitY; width: 62; height: 62
 

@@ -17,7 +17,8 @@ Item {
         property Item discards: discards
         property list<Item> trainCardSlots: [bottomCard, topCard]
         property list<Item> ticketSlots: [ticket1, ticket2, ticket3, ticket4, ticket5]
-        fields: ({ slideOutAmount: [-320, 0], slideDuration: 0.4, widthWithInfo: 168, maxWidth: 168, avatarUpPosition: 6 })
+        fields: ({ slideOutAmount: [-320, 0], slideDuration: 0.4, widthWithInfo: 168, maxWidth: 168, avatarUpPosition: 6,
+                   backgroundWidthWithInfo: 226, backgroundWidthWithoutInfo: 132 })
     }
 
     component Slot: Item {

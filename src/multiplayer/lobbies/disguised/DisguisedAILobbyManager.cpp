@@ -27,7 +27,7 @@ void DisguisedAILobbyManager::Initialize() {
     m_MaxAddIntervalInSeconds = settings.MaxAIJoinDelaySecs;
     m_PossibleAITypes = Transform(settings.PossiblePersonalities, ParseDifficulty);
     m_IsEnabled = settings.IsEnabled;
-    DrawAddInterval();
+    m_AddIntervals.clear();
 }
 
 void DisguisedAILobbyManager::LobbyInit() {
@@ -44,7 +44,7 @@ void DisguisedAILobbyManager::OnNewHumanJoined() {
 
 void DisguisedAILobbyManager::ResetAddTimer() {
     m_AddTimer = 0;
-    DrawAddInterval();
+    m_AddIntervals.clear();
 }
 
 void DisguisedAILobbyManager::ResetIdleLobbyTimer() {
@@ -53,22 +53,41 @@ void DisguisedAILobbyManager::ResetIdleLobbyTimer() {
 }
 
 Task<LobbyPtr> DisguisedAILobbyManager::OnUpdate(float stepSeconds, LobbyPtr lobby) {
-    if (!m_IsEnabled || !lobby || !lobby->IsOnline() || !AdvanceIdleTimer(stepSeconds) || lobby->IsFull())
+    if (!m_IsEnabled || !lobby || !lobby->IsOnline())
+        return CompletedTask(lobby);
+    PlanIntervals(*lobby);
+    if (!AdvanceIdleTimer(stepSeconds) || lobby->IsFull())
         return CompletedTask(lobby);
 
     m_AddTimer += stepSeconds;
-    if (m_AddTimer < m_AddIntervalInSeconds)
+    if (m_AddTimer < m_AddIntervals.front())
         return CompletedTask(lobby);
 
     // Before the request, so that a call that overlaps it adds no second player.
-    ResetAddTimer();
+    m_AddTimer = 0;
+    m_AddIntervals.erase(m_AddIntervals.begin());
     return AddPlayer(*lobby);
 }
 
-std::optional<float> DisguisedAILobbyManager::SecondsUntilItFills() const {
+void DisguisedAILobbyManager::PlanIntervals(const LobbyData& lobby) {
+    const size_t free = size_t(std::max(0, lobby.LobbyRoomData.NumberOfPlayers - Count(lobby.UserData)));
+    if (m_AddIntervals.size() > free)
+        m_AddIntervals.resize(free);
+    while (m_AddIntervals.size() < free) {
+        m_AddIntervals.push_back(Random::Range(m_MinAddIntervalInSeconds, m_MaxAddIntervalInSeconds));
+        Log::Info(fmt::format("Random ai interval of {0} picked", m_AddIntervals.back()));
+    }
+}
+
+std::optional<float> DisguisedAILobbyManager::SecondsUntilItFills(const LobbyData& lobby) const {
     if (!m_IsEnabled)
         return std::nullopt;
-    return m_IsLobbyIdle ? 0.0f : std::max(0.0f, m_LobbyIdleThresholdSecs - m_IddleLobbyTimer);
+    const size_t free = size_t(std::max(0, lobby.LobbyRoomData.NumberOfPlayers - Count(lobby.UserData)));
+    float seconds =
+        m_IsLobbyIdle ? -m_AddTimer : std::max(0.0f, m_LobbyIdleThresholdSecs - m_IddleLobbyTimer);
+    for (size_t seat = 0; seat < free; ++seat)
+        seconds += seat < m_AddIntervals.size() ? m_AddIntervals[seat] : m_MaxAddIntervalInSeconds;
+    return std::max(0.0f, seconds);
 }
 
 bool DisguisedAILobbyManager::SetReadyStatus(float stepSeconds, LobbyUserData& member) {
@@ -97,14 +116,10 @@ bool DisguisedAILobbyManager::AdvanceIdleTimer(float stepSeconds) {
     if (m_IddleLobbyTimer >= m_LobbyIdleThresholdSecs) {
         m_IsLobbyIdle = true;
         m_IddleLobbyTimer = 0;
-        DrawAddInterval();
     }
-    return m_IsLobbyIdle;
-}
-
-void DisguisedAILobbyManager::DrawAddInterval() {
-    m_AddIntervalInSeconds = Random::Range(m_MinAddIntervalInSeconds, m_MaxAddIntervalInSeconds);
-    Log::Info(fmt::format("Random ai interval of {0} picked", m_AddIntervalInSeconds));
+    // The step that ends the wait is the wait's own: the first computer's moment starts after it, as the
+    // count that the lobby shows says.
+    return false;
 }
 
 AIPlayerType DisguisedAILobbyManager::ChooseDifficulty() const {

@@ -15,7 +15,8 @@ class DisguisedAINameGenerator;
 class ILobbyManager;
 
 /// Fills a public live lobby that nobody joins with computer players that pose as people: one at a time,
-/// each taking a moment to get ready. It has no clock: the host's lobby screen tells it the steps.
+/// each taking a moment to sit down and another to get ready. It has no clock: the host's lobby screen tells
+/// it the steps.
 class DisguisedAILobbyManager : public IInitializable {
 public:
     DisguisedAILobbyManager(ILobbyManager& lobbyManager, DataProvider& dataProvider,
@@ -36,9 +37,12 @@ public:
     /// Gives the lobby to use from now on. It may be called again before an earlier call has ended.
     Task<LobbyPtr> OnUpdate(float stepSeconds, LobbyPtr lobby);
 
-    /// The seconds left before it starts to fill the free seats of a lobby that nobody else joins: zero once
-    /// it has started, none when it fills no seats at all.
-    std::optional<float> SecondsUntilItFills() const;
+    /// The seconds left before every free seat of a lobby that nobody else joins is taken, as the lobby
+    /// tells its host: the wait for the lobby to count as idle, then each computer's own moment to sit
+    /// down, drawn ahead so that the count is kept. None when it fills no seats at all.
+    std::optional<float> SecondsUntilItFills(const LobbyData& lobby) const;
+    /// Whether nobody came in time, and its computers are sitting down.
+    bool IsFilling() const { return m_IsEnabled && m_IsLobbyIdle; }
 
     /// Tells whether it has just marked the member ready. Sending that is up to the caller.
     bool SetReadyStatus(float stepSeconds, LobbyUserData& member);
@@ -48,7 +52,8 @@ public:
 
 private:
     bool AdvanceIdleTimer(float stepSeconds);
-    void DrawAddInterval();
+    /// Draws a moment to sit down for each free seat that has none yet, and forgets those of seats taken.
+    void PlanIntervals(const LobbyData& lobby);
     AIPlayerType ChooseDifficulty() const;
     Task<LobbyPtr> AddPlayer(const LobbyData& lobby);
 
@@ -63,7 +68,9 @@ private:
     std::vector<AIPlayerType> m_PossibleAITypes;
     bool m_IsEnabled = false;
 
-    float m_AddIntervalInSeconds = 0, m_AddTimer = 0, m_IddleLobbyTimer = 0;
+    /// The seconds that each computer still to come waits after the one before it, the next first.
+    std::vector<float> m_AddIntervals;
+    float m_AddTimer = 0, m_IddleLobbyTimer = 0;
     std::map<std::string, float> m_ReadyUpTimers; ///< The seconds left, by user id.
     bool m_IsLobbyIdle = false;
 };

@@ -12,6 +12,7 @@
 #include "hud/tickets/DestinationCardsDeckView.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "rules/commands/moves/ChooseDestinationTicketsCommand.h"
+#include "rules/queries/DestinationTicketUtilities.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
 #include "session/timers/TurnTimerManager.h"
@@ -126,19 +127,24 @@ Task<> ChooseDestinationTicketsViewState::OnConfirmButtonCB() {
 }
 
 std::string ChooseDestinationTicketsViewState::LowestPointTicket(const GameState& state) {
-    const TicketRows rows =
-        state.GetDestinationCardDataByIds(state.Player(state.CurrentPlayer()).DrawnDestinationCardIds);
-    // Equal points keep the order of the draw.
-    const auto lowest = std::ranges::min_element(rows, std::less{}, &DestinationCardRawData::Points);
-    return lowest == rows.end() ? std::string{} : (*lowest)->UniqueId;
+    return DestinationTicketUtilities::GetDestinationTicketForForcedChoice(state);
 }
 
+// Every device's countdown chooses when it runs out: the player's own as the player's move, any other in the
+// player's place, as the timer's move that the service takes once the player's time has run out by its clock,
+// and answers as a move already made before.
 void ChooseDestinationTicketsViewState::TakeLowestPointCard() {
     const std::string ticket = LowestPointTicket(*m_GameState);
-    if (!ticket.empty())
-        m_GameManager->SubmitGameCommand(std::make_shared<ChooseDestinationTicketsCommand>(
-                                             m_GameState->CurrentPlayer(), std::vector{ticket}),
-                                         false);
+    if (!ticket.empty()) {
+        const PlayerIdType seat = m_GameState->CurrentPlayer();
+        auto choice = std::make_shared<ChooseDestinationTicketsCommand>(seat, std::vector{ticket});
+        if (seat == LocalPlayerId()) {
+            m_GameManager->SubmitGameCommand(choice, false);
+        } else {
+            choice->m_ForcedMove = true;
+            m_GameManager->SubmitGameCommandForCurrentPlayerAsync(choice);
+        }
+    }
     m_Selection->Hud.ShowConfirmPanel(false);
     m_IsBusy = false;
 }

@@ -232,6 +232,10 @@ bool MakeMoveViewState::IsClaimRouteValid(const Route& route, Vector2 pointerPos
         ShowTooltip(NotEnoughCardsTerm(parameters), pointerPosition, parameters);
     else if (const auto refusal = RefusalFor(reason))
         ShowTooltip(refusal->Term, pointerPosition, refusal->HasParameters ? parameters : TermParameters{});
+    // A map whose locomotives pay only for some tracks says so at the first claim that they cannot pay for,
+    // and not only once one is drawn: a hand may be dealt them.
+    if (reason == RouteClaimFailureType::RainbowNotAllowed)
+        m_InGameFtue->TryShowLocomotiveHint();
     else
         Log::Info(fmt::format("IsClaimRouteValid({0}) == {1}", route.RouteId, reason));
     return false;
