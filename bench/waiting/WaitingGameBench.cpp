@@ -8,8 +8,9 @@
 //     QT_QUICK_BACKEND=software xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/waiting_bench
 //
 // Bo joined from a device of his own, which then went quiet: the table waits for his tickets and his turn,
-// and at last hears that his connection is lost and says that he is away. Then the lobby, where a guest who
-// is not ready yet, and the host beside him, may wait for long.
+// and at last hears that his connection is lost and says that he is away. The same on a long-distance board,
+// a day a turn. Then the lobby, where a guest who is not ready yet, and the host beside him, may wait for
+// long.
 
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
@@ -64,8 +65,10 @@ protected:
         Seconds Settling = kSettling, Measured = kMeasured;
     };
 
-    /// A game of two people with the slowest of the online timers, so that every wait lasts to be measured.
-    void StartTimedGame(WirePlayer& bo) {
+    /// A game of two people with the slowest of the online timers, so that every wait lasts to be measured;
+    /// or, public with a turn of a day or more, a long-distance one.
+    void StartTimedGame(WirePlayer& bo, GameSpeed speed = GameSpeed::Relaxed,
+                        LobbyVisibility visibility = LobbyVisibility::InviteOnly) {
         const auto done = [&](const auto& task) {
             EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
             return task.Result();
@@ -74,10 +77,10 @@ protected:
         const GameSetupInformation setup{.MapName = "Kettrim",
                                          .GameMode = GameModeType::Multiplayer,
                                          .NumberOfPlayers = 2,
-                                         .TimerMode = GameSpeed::Relaxed};
+                                         .TimerMode = speed};
         const std::string gameId =
-            done(lobbies.CreateGameAsync(setup, LobbyVisibility::InviteOnly,
-                                         Get<DataProvider>().m_CosmeticData.GetDefault(), "", false))
+            done(lobbies.CreateGameAsync(setup, visibility, Get<DataProvider>().m_CosmeticData.GetDefault(),
+                                         "", false))
                 ->GameId;
         CustomisationData looks = Get<DataProvider>().m_CosmeticData.GetDefault();
         looks.ColourId = "colour_2";
@@ -211,6 +214,52 @@ TEST_F(WaitingScreens, DrawOnlyWhatChanges) {
                  playUntil([&] { return Get<GameState>().GamePhase == GamePhaseType::Turn && !IsMine(); });
                  Get<GameManager>().OnPresenceChanged(bo.Id, false);
              },
+         .Lasts = [&] { return !IsMine(); },
+         .Settling = Seconds(0.5)},
+    });
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// A long-distance board, a day a turn: the table waits for Bo's turn, which may last the day, and at last
+// hears that his connection is lost. The day's waits are passed on a held clock, ten minutes at a step.
+TEST_F(WaitingScreens, TheLongDistanceBoardDrawsOnlyWhatChanges) {
+    LaunchSignedIn();
+    WirePlayer bo = Stranger("bo@example.org", "Bo");
+    std::optional<ScriptedPlayer> me;
+    const auto playUntil = [&](const std::function<bool()>& reached) {
+        Clock::SetHeld(true);
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (reached())
+                    return true;
+                if (!me->Act())
+                    Clock::Advance(TimeSpan::FromSeconds(600));
+                return false;
+            },
+            1200));
+        Clock::SetHeld(false);
+    };
+    const auto isOthersTurn = [&] {
+        return Get<GameState>().GamePhase == GamePhaseType::Turn && !IsMine() &&
+               View() == GameViewStateType::OpponentMakeMove;
+    };
+    fmt::print("at {0}x{1}\n", Screen::Width(), Screen::Height());
+    Measure({
+        // The turn passes to Bo with a show of its own, some 0.4 s.
+        {.Name = "a long-distance board, another's turn",
+         .Reach =
+             [&] {
+                 Clock::SetHeld(true);
+                 StartTimedGame(bo, GameSpeed::OneDay, LobbyVisibility::OpenToPublic);
+                 ASSERT_TRUE(Get<GameState>().LobbyData->IsLongDistance());
+                 me.emplace(*this, User, 7);
+                 playUntil(isOthersTurn);
+             },
+         .Lasts = [&] { return !IsMine(); },
+         .Settling = Seconds(2)},
+        {.Name = "a long-distance board, away notice",
+         .Reach = [&] { Get<GameManager>().OnPresenceChanged(bo.Id, false); },
          .Lasts = [&] { return !IsMine(); },
          .Settling = Seconds(0.5)},
     });

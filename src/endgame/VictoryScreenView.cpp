@@ -243,7 +243,6 @@ void VictoryScreenView::ShowCompanionAppVictoryScreen() {
     ui.SetImageColourField("PlayerBackgroundImage", TowardsWhite(colour, kBackgroundLightening));
     const SceneObject portrait = ui.GetObject("CharacterPortraitPositioner");
     m_Services->Avatars.SetPlayerTintAndAvatar(state, seat, ui.Object(), portrait);
-    portrait.SetLocalPosition({portrait.LocalPosition().x, -25});
     ui.SetTextField("PlayerNameText", user.GetDisplayName());
     ui.ShowSceneObject(Ids::PlayerTrophyImage, m_LocalPlayerPlace == 1);
     ui.SetTextField("PlaceNumberText", std::to_string(m_LocalPlayerPlace));

@@ -1,7 +1,9 @@
 #include "board/BoardView.h"
 #include "board/RouteView.h"
 #include "core/data/Lists.h"
+#include "endgame/VictoryScreenView.h"
 #include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
 #include "frontend/companion/CompanionAppLobby.h"
 #include "frontend/stack/FrontEndController.h"
 #include "play/DeckDrawer.h"
@@ -14,8 +16,11 @@
 #include "rules/state/RandomNumberGenerator.h"
 #include "session/GameViewManager.h"
 #include "support/SoakPlan.h"
+#include "support/engine/PhoneSizes.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/TestServer.h"
+#include "ui/bindings/BindingManager.h"
 
 #include <boost/json.hpp>
 
@@ -354,6 +359,37 @@ TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
                Strings::Join(m_ClaimsAt, "; "));
 
     ASSERT_NO_FATAL_FAILURE(ExpectAllInTheSameState(host, otherPhone));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// Whichever way the phone is held, its own results show its portrait in the middle of its ring.
+TEST_F(CompanionPlayTest, APhonesResultsShowItsPortraitInTheMiddleOfItsRingAtEveryPhoneSize) {
+    RemoteDevice host("desktop", m_Server.Url());
+    RemoteDevice otherPhone("companion", m_Server.Url());
+    ASSERT_NO_FATAL_FAILURE(StartAGameWithTwoPhones(host, otherPhone));
+    DeckDrawer other(otherPhone, [&] { return LongestClaim(); });
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(host, otherPhone, other));
+
+    BindingManager& results =
+        *Get<VictoryScreenView>().UI().GetObject("PhoneLayout").GetComponent<BindingManager>();
+    ASSERT_TRUE(BothUntil(host, [&] { return results.GetObject("Panel").IsActiveInHierarchy(); }))
+        << WhereAllStand(host, otherPhone);
+    // The trophy lies over the ring's edge by design; the portrait is the positioner's one child.
+    const SceneObject positioner = results.GetObject("CharacterPortraitPositioner");
+    ASSERT_EQ(positioner.Children().size(), 1u);
+    for (const glm::ivec2 size : PhoneWindowSizes({Screen::Width(), Screen::Height()})) {
+        Screen::SetResolution(size, false);
+        Step(30);
+        const std::string where = fmt::format("{0}x{1}", size.x, size.y);
+        KeepPicture("phone-results-" + where);
+        const Rect ring = results.GetObject("PlayerBackgroundImage").ScreenRect();
+        const Rect portrait = positioner.Children().front().ScreenRect();
+        EXPECT_TRUE(ring.Contains(portrait)) << where;
+        EXPECT_NEAR(portrait.Centre().x, ring.Centre().x, 1) << where;
+        EXPECT_NEAR(portrait.Centre().y, ring.Centre().y, 1) << where;
+        EXPECT_GT(portrait.Size().x, ring.Size().x * 0.8f) << where << ": the portrait fills its ring";
+    }
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -641,7 +641,14 @@ TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAn
             return true;
         for (const char* button : {"MainMenuButton", "ContinueButton"})
             if (Corvanta::Contains(targets, button)) {
-                bo.Press(button);
+                // The ranking moves on by itself as its answers come in, and may take the button away
+                // between the look and the press: the next round looks again.
+                try {
+                    bo.Press(button);
+                } catch (const RemoteDevice::Lost&) {
+                    throw;
+                } catch (const std::runtime_error&) {
+                }
                 break;
             }
         return false;

@@ -279,8 +279,9 @@ TEST_F(GameByHand, AnotherSeatsTurnIsNamedAsItBegins) {
         120));
     const std::string name = state.LobbyData->GetPlayerData(state.CurrentPlayer())->GetDisplayName();
     Step(2);
+    // It is the computer's, and the toast says so.
     EXPECT_EQ(Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value(),
-              Localisation::Translate("In-Game/Text/Toast/PlayerTurn_Other", {{"PlayerName", name}}));
+              Localisation::Translate("In-Game/Text/Toast/PlayerTurn_Computer", {{"PlayerName", name}}));
 }
 
 // A newcomer sees what the computer did as it plays: each of its moves is told in the toast while it shows.

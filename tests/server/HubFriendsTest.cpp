@@ -412,11 +412,14 @@ TEST_F(HubFriends, AnAccountHasAHundredPendingRequestsAndAMinorNoneWithoutAParen
 // allowed. A request that reached the account before the age gate made it a minor goes on both sides.
 TEST_F(HubFriends, AMinorWithoutAParentsYesToFriendsHoldsNoRequestNowOrLater) {
     ASSERT_EQ(ErrorOf(ById(Ada, Cy.Id)), -1);
+    const std::string before = ReceivedFrom(Cy, Ada);
     const Object gate{{"ChildCompletesAgeGateArgs",
                        Object{{"ChildPermissions", Object{{"ChildId", -1}, {"Permissions", Object()}}}}}};
     ASSERT_EQ(ErrorOf(Call("ChildCompletesAgeGate", gate, Cy)), -1);
     EXPECT_TRUE(Requests(Cy).empty());
     EXPECT_TRUE(Requests(Ada).empty());
+    EXPECT_EQ(ErrorOf(Answer(Cy, before, true)), 18);
+    EXPECT_TRUE(Friends(Cy).empty());
 
     const Object parent{{"EmailAddress", "parent@example.org"},
                         {"DateOfBirth", "2016-03-05T00:00:00Z"},

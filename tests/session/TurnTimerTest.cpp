@@ -68,10 +68,12 @@ TEST(TurnTimer, RunsThroughNormalTimeAndWhatIsLeftOfTheReserveAndThenFinishesOnc
     EXPECT_EQ(timer.CurrentTurnTimerState(), TurnTimerUIState::Reserve);
 }
 
-TEST(TurnTimer, ShowsHoursOnlyWhenThereAreAny) {
+// A turn of a day shows no seconds: they would draw the waiting board again every second.
+TEST(TurnTimer, ShowsHoursOnlyWhenThereAreAnyAndThenNoSeconds) {
     EXPECT_EQ(TurnTimerManager::FormatForTimer(TimeSpan::FromSeconds(75)), "1m 15s");
-    EXPECT_EQ(TurnTimerManager::FormatForTimer(TimeSpan::FromSeconds(3725)), "1h 2m 5s");
-    EXPECT_EQ(TurnTimerManager::FormatForTimer(TimeSpan::FromSeconds(86'465)), "24h 1m 5s");
+    EXPECT_EQ(TurnTimerManager::FormatForTimer(TimeSpan::FromSeconds(3599)), "59m 59s");
+    EXPECT_EQ(TurnTimerManager::FormatForTimer(TimeSpan::FromSeconds(3725)), "1h 2m");
+    EXPECT_EQ(TurnTimerManager::FormatForTimer(TimeSpan::FromSeconds(86'465)), "24h 1m");
 }
 
 TEST(ForcedMoves, AloneTheyBringAGameToItsEnd) {

@@ -137,7 +137,8 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 320; height: 320; radius: 160
                     BindImageColour { name: "PlayerBackgroundImage" }
-                    Item { width: 320; height: 320; BindSceneObject { name: "CharacterPortraitPositioner" } }
+                    // The portrait sits in the middle of its ring, which shows evenly around it.
+                    Item { anchors { fill: parent; margins: 16 } BindSceneObject { name: "CharacterPortraitPositioner" } }
                     Picture { x: 240; y: 0; width: 88; height: 88; sprite: "Icon_Trophy"; tint: Theme.brass; visible: false; BindSceneObject { name: "TrophyImage" } }
                 }
                 Title { width: parent.width; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; color: Theme.paper; font.pixelSize: Theme.headingSize; BindText { name: "PlayerNameText" } }

@@ -1,10 +1,14 @@
 import QtQuick
 import Corvanta
 
-// A player's look: the preview on the left, the four kinds of choice on the right.
+// A player's look: the preview on the left, the four kinds of choice on the right; on a phone held upright,
+// the preview above the choices.
 Item {
+    id: screen
     objectName: "PlayerCustomisationUI"
     anchors.fill: parent
+
+    readonly property bool upright: height > width
 
     /// Room kept below the confirm button, for the button hints that a gamepad shows in that corner.
     readonly property real hintsRoom: 64 + Theme.gap
@@ -49,20 +53,36 @@ Item {
         }
     }
 
-    // The choices of one tab, in a strip that scrolls sideways.
+    // The choices of one tab, in a strip that scrolls sideways; upright, in rows that scroll up. Either way
+    // it takes as many whole cards as its room holds, so that none shows cut at its edge until it scrolls.
     component Choices: ScrollList {
         id: choices
         property string panelName
         property string collectionName
         property int columns: 0
+        property bool upright: false
 
-        horizontal: true
+        /// A card (PlayerCustomisationItem) and the gap after it.
+        readonly property size cell: Qt.size(168 + Theme.gap, 216 + Theme.gap)
+        function wholeCells(room: real, cellLength: real): int {
+            return Math.max(1, Math.floor((room - 2 * padding + Theme.gap) / cellLength))
+        }
+        function lengthOf(cells: int, cellLength: real): real {
+            return 2 * padding + cells * cellLength - Theme.gap
+        }
+
+        horizontal: !upright
         barThickness: Theme.smallestTarget
         visible: false
+        width: upright ? parent.width : Math.min(parent.width, lengthOf(wholeCells(parent.width, cell.width), cell.width))
+        height: upright ? Math.min(parent.height, lengthOf(wholeCells(parent.height, cell.height), cell.height))
+                        : parent.height
         BindSceneObject { name: choices.panelName }
 
         content: Grid {
-            columns: choices.columns > 0 ? choices.columns : 99
+            x: choices.upright ? Math.max(0, (parent.width - width) / 2) : 0
+            columns: choices.upright ? choices.wholeCells(choices.width - choices.barThickness, choices.cell.width)
+                                     : choices.columns > 0 ? choices.columns : 99
             spacing: Theme.gap
 
             BindCollection { name: choices.collectionName; row: "PlayerCustomisationItem" }
@@ -95,8 +115,11 @@ Item {
             id: preview
             x: Theme.margin
             y: 136
-            width: Math.min(520, parent.width * 0.36)
-            height: parent.height - y - Theme.margin
+            width: screen.upright ? parent.width - 2 * Theme.margin : Math.min(520, parent.width * 0.36)
+            // Upright, only as tall as the look and the name's field under it.
+            height: screen.upright ? look.height + 2 * Theme.padding + (editName.visible ? 2 * nameRoom : 0)
+                                   : parent.height - y - Theme.margin
+            readonly property real nameRoom: 48
 
             Badge {
                 anchors { right: parent.right; top: parent.top; margins: Theme.gap }
@@ -105,16 +128,24 @@ Item {
                 visible: false
                 BindSceneObject { name: "BotIndicator" }
             }
-            // The look, centred in the room that the name leaves.
-            Column {
+            // The look, centred in the room that the name leaves: the portrait above the train, or beside it
+            // upright.
+            Grid {
                 id: look
-                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -48 }
+                anchors {
+                    horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter
+                    verticalCenterOffset: screen.upright && !editName.visible ? 0 : -preview.nameRoom
+                }
+                columns: screen.upright ? 2 : 1
                 spacing: Theme.gap
+                horizontalItemAlignment: Grid.AlignHCenter
+                verticalItemAlignment: Grid.AlignVCenter
+                readonly property real across: preview.width - 2 * Theme.padding
 
                 Item {
                     id: portrait
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(preview.width - 2 * Theme.padding, preview.height * 0.45)
+                    width: screen.upright ? Math.min(240, look.across * 0.45)
+                                          : Math.min(look.across, preview.height * 0.45)
                     height: width
 
                     Picture {
@@ -127,9 +158,9 @@ Item {
                 }
                 Row {
                     id: train
-                    anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Theme.gap
-                    readonly property real size: Math.min(200, (preview.width - 2 * Theme.padding - spacing) / 2)
+                    readonly property real size: Math.min(200, ((screen.upright ? look.across - portrait.width - look.spacing
+                                                                                : look.across) - spacing) / 2)
 
                     Rectangle {
                         width: train.size; height: train.size; radius: width / 2
@@ -148,6 +179,7 @@ Item {
                 }
             }
             Row {
+                id: editName
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.padding }
                 spacing: Theme.gap
                 visible: false
@@ -165,9 +197,10 @@ Item {
 
         Item {
             id: choices
-            anchors { left: preview.right; leftMargin: Theme.margin; right: parent.right; rightMargin: Theme.margin }
-            y: preview.y
-            height: preview.height
+            x: screen.upright ? Theme.margin : preview.x + preview.width + Theme.margin
+            y: screen.upright ? preview.y + preview.height + Theme.padding : preview.y
+            width: parent.width - x - Theme.margin
+            height: parent.height - y - Theme.margin
 
             Flow {
                 id: tabs
@@ -185,10 +218,10 @@ Item {
                 anchors { top: tabs.bottom; topMargin: Theme.padding; bottom: buttons.top; bottomMargin: Theme.padding }
                 width: parent.width
 
-                Choices { anchors.fill: parent; panelName: "ColorsPanel"; collectionName: "ColorsCollection"; columns: 4; BindSceneObject { name: "ScrollRect_Colour" } }
-                Choices { anchors.fill: parent; panelName: "CharactersPanel"; collectionName: "CharactersCollection"; BindSceneObject { name: "ScrollRect_Character" } }
-                Choices { anchors.fill: parent; panelName: "LocomotivesPanel"; collectionName: "LocomotivesCollection"; BindSceneObject { name: "ScrollRect_Locomotive" } }
-                Choices { anchors.fill: parent; panelName: "CarriagesPanel"; collectionName: "CarriagesCollection"; BindSceneObject { name: "ScrollRect_Carriage" } }
+                Choices { upright: screen.upright; panelName: "ColorsPanel"; collectionName: "ColorsCollection"; columns: 4; BindSceneObject { name: "ScrollRect_Colour" } }
+                Choices { upright: screen.upright; panelName: "CharactersPanel"; collectionName: "CharactersCollection"; BindSceneObject { name: "ScrollRect_Character" } }
+                Choices { upright: screen.upright; panelName: "LocomotivesPanel"; collectionName: "LocomotivesCollection"; BindSceneObject { name: "ScrollRect_Locomotive" } }
+                Choices { upright: screen.upright; panelName: "CarriagesPanel"; collectionName: "CarriagesCollection"; BindSceneObject { name: "ScrollRect_Carriage" } }
             }
             Row {
                 id: buttons

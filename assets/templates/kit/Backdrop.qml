@@ -18,6 +18,10 @@ Item {
     property real fieldOfView: isFourThree ? fourThreeFieldOfView : defaultFieldOfView
     readonly property real zoom: Math.tan(defaultFieldOfView * Math.PI / 360)
                                  / Math.tan(fieldOfView * Math.PI / 360)
+    /// Where the train stands on the viaduct, and the top of its chimney in the backdrop's own coordinates:
+    /// what is laid over the backdrop keeps clear of it.
+    readonly property alias train: train
+    readonly property real trainTop: picture.y + train.y
 
     anchors.fill: parent
     clip: true
@@ -30,5 +34,16 @@ Item {
         height: width / backdrop.aspect
         sprite: "Backdrop_Viaduct"
         fit: Art.Cover
+
+        // The locomotive and its carriages, wheels and chimney, where the picture draws them on its 1920
+        // by 1080.
+        Item {
+            id: train
+            objectName: "Train"
+            x: picture.width * 722 / 1920
+            y: picture.height * 786 / 1080
+            width: picture.width * (1480 - 722) / 1920
+            height: picture.height * (887 - 786) / 1080
+        }
     }
 }

@@ -569,6 +569,7 @@ struct InGame {
     static constexpr const char* TEXT_TOAST_OPPONENT_DRAW_FROM_DECK = "In-Game/Text/Toast/Opponent_DrawFromDeck";
     static constexpr const char* TEXT_TOAST_OPPONENT_DRAW_FROM_PILE = "In-Game/Text/Toast/Opponent_DrawFromPile";
     static constexpr const char* TEXT_TOAST_OPPONENT_KEEP_TICKETS = "In-Game/Text/Toast/Opponent_KeepTickets";
+    static constexpr const char* TEXT_TOAST_PLAYER_TURN_COMPUTER = "In-Game/Text/Toast/PlayerTurn_Computer";
     static constexpr const char* TEXT_TOAST_PLAYER_TURN_OTHER = "In-Game/Text/Toast/PlayerTurn_Other";
     static constexpr const char* TEXT_TOAST_PLAYER_TURN_YOU = "In-Game/Text/Toast/PlayerTurn_You";
     static constexpr const char* TEXT_TOAST_PLAYER_TURN_YOU_LAST_TURN = "In-Game/Text/Toast/PlayerTurn_You_LastTurn";

@@ -3,6 +3,7 @@
 #include "board/BoardView.h"
 #include "board/ScaleText.h"
 #include "core/data/Lists.h"
+#include "core/time/Clock.h"
 #include "engine/scene/Fields.h"
 
 #include <limits>
@@ -14,6 +15,8 @@ namespace {
 /// as to point back over its own city's name only when nothing else is clear.
 constexpr float kTurnStep = 5;
 constexpr int kTurnSteps = 36;
+/// How many frames the names may go unlooked at while the pins keep still.
+constexpr int64_t kNamesLookEvery = 30;
 
 int Covered(const std::vector<Rect>& parts, const std::vector<Rect>& things) {
     int covered = 0;
@@ -104,11 +107,18 @@ void MapPinViewManager::LateUpdate() {
         m_PinsSeen.clear();
         return;
     }
+    const auto same = [](const Rect& a, const Rect& b) { return a.Min == b.Min && a.Max == b.Max; };
+    // The names move on the screen with the board, which moves the pins' heads too. While the heads keep
+    // still the names are looked at again only now and then: finding them walks the whole board, which cost
+    // a waiting table more than all else that it does in a frame.
+    const bool isStill = std::ranges::equal(heads, m_PinsSeen, same);
+    if (isStill && Time::FrameCount() - m_NamesLookedAt < kNamesLookEvery)
+        return;
+    m_NamesLookedAt = Time::FrameCount();
     std::vector<Rect> names;
     for (const ScaleText* name : m_BoardView->Object().GetComponentsInChildren<ScaleText>())
         names.push_back(name->ScreenRect());
-    const auto same = [](const Rect& a, const Rect& b) { return a.Min == b.Min && a.Max == b.Max; };
-    if (std::ranges::equal(heads, m_PinsSeen, same) && std::ranges::equal(names, m_NamesSeen, same))
+    if (isStill && std::ranges::equal(names, m_NamesSeen, same))
         return;
     std::vector<std::string> cities;
     for (const auto& view : m_MapPinViews)

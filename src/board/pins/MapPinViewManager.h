@@ -4,6 +4,8 @@
 #include "board/pins/MapPinView.h"
 #include "engine/scene/Assets.h"
 
+#include <limits>
+
 namespace Corvanta {
 
 class ScaleText;
@@ -48,6 +50,7 @@ private:
     Vector2 m_CachedScale{1, 1};
     /// Where the names and the shown pins' heads were drawn when the pins last turned.
     std::vector<Rect> m_NamesSeen, m_PinsSeen;
+    int64_t m_NamesLookedAt = std::numeric_limits<int64_t>::min() / 2;
 };
 
 } // namespace Corvanta

@@ -178,7 +178,8 @@ TurnTimerAvatarDisplayStyle TurnTimerManager::GetCurrentDisplayStyleForView(Game
 std::string TurnTimerManager::FormatForTimer(TimeSpan time) {
     if (time.TotalHours() < 1)
         return fmt::format("{0}m {1}s", time.Minutes(), time.Seconds());
-    return fmt::format("{0}h {1}m {2}s", int(time.TotalHours()), time.Minutes(), time.Seconds());
+    // A turn of hours or days changes its text once a minute, and the board is drawn again only then.
+    return fmt::format("{0}h {1}m", int(time.TotalHours()), time.Minutes());
 }
 
 std::string TurnTimerManager::DEBUG_GetData() const {

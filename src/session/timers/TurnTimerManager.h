@@ -53,6 +53,7 @@ public:
     static TimeSpan GetReserveTimeAllowedForTurn(const PlayerGameState& player, const GameState& state,
                                                  GameViewStateType viewState);
     static TurnTimerAvatarDisplayStyle GetCurrentDisplayStyleForView(GameViewStateType viewState);
+    /// Minutes and seconds under an hour, hours and minutes from then on.
     static std::string FormatForTimer(TimeSpan time);
 
     std::string DEBUG_GetData() const;

@@ -1,6 +1,7 @@
 #include "app/storage/StorageManager.h"
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
 #include "engine/text/Localisation.h"
 #include "frontend/MenuStackTest.h"
 #include "frontend/start/FrontEndSetupInformation.h"
@@ -8,7 +9,11 @@
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "rules/content/DataProvider.h"
+#include "support/engine/PhoneSizes.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/server/TestServer.h"
+#include "ui/bindings/BindCollection.h"
+#include "ui/bindings/BindingManager.h"
 
 namespace Corvanta {
 namespace {
@@ -72,8 +77,50 @@ protected:
         Step();
     }
 
+    /// From the menu to the waiting screen of a table that this device hosts, by its room code.
+    void JoinsATable() {
+        User.Press("JoinGameButton");
+        ASSERT_TRUE(Reaches(Type::CompanionAppEnterRoomCode));
+        Step(2);
+        EnterRoomCode(HostedLobby()->LobbyRoomCode, "Wilhelmina");
+        User.Press("JoinGameButton");
+        ASSERT_TRUE(Reaches(Type::CompanionAppLobby));
+    }
+
+    static UITools::BindingManager& UIOf(Type screen) {
+        return Scenes::Loaded().back().SceneContainer().Resolve<UITools::BindingManager>(screen);
+    }
+
+    /// Turns the phone to each size that people hold, and calls `look` with the size's name once the screen
+    /// has settled; each is kept as a picture for a person to look at.
+    void AtEveryPhoneSize(const std::string& picture, const std::function<void(const std::string&)>& look) {
+        const glm::ivec2 opened{Screen::Width(), Screen::Height()};
+        for (const glm::ivec2 size : PhoneWindowSizes(opened)) {
+            Screen::SetResolution(size, false);
+            Step(30);
+            const std::string where = fmt::format("{0} at {1}x{2}", picture, size.x, size.y);
+            KeepPicture(fmt::format("phone-{0}-{1}x{2}", picture, size.x, size.y));
+            look(where);
+            EXPECT_THAT(TextsThatDoNotFit(), testing::IsEmpty()) << where;
+        }
+        Screen::SetResolution(opened, false);
+        Step(30);
+    }
+
+    static Rect Window() { return {{}, Vector2(Screen::Width(), Screen::Height())}; }
+
     TestServer m_Server;
 };
+
+/// The object under `root` that its template names so.
+SceneObject FindNamed(SceneObject root, std::string_view name) {
+    if (root.Name() == name)
+        return root;
+    for (const SceneObject& child : root.Children())
+        if (const SceneObject found = FindNamed(child, name))
+            return found;
+    return {};
+}
 
 TEST_F(CompanionScreensTest, WithNoGameTheMenuOffersToJoinAndTheRoomCodeScreenCoversIt) {
     EXPECT_TRUE(User.FindTarget("JoinGameButton"));
@@ -277,6 +324,63 @@ TEST_F(CompanionScreensTest, TheWaitingScreenLeavesWhenItsGameEndsOrTheServiceIs
     Menus().PopState();
     Step(180);
     EXPECT_EQ(Menus().TopStateType(), Type::CompanionAppEnterRoomCode);
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// The seat, the room code and the wait are drawn above the train that stands on the backdrop's viaduct, and
+// in the window, however the phone is held.
+TEST_F(CompanionScreensTest, TheWaitingScreenDrawsNothingOverTheTrainAtEveryPhoneSize) {
+    ASSERT_NO_FATAL_FAILURE(JoinsATable());
+    UITools::BindingManager& ui = UIOf(Type::CompanionAppLobby);
+    const SceneObject train = FindNamed(ui.GetObject("Panel"), "Train");
+    ASSERT_TRUE(train);
+    AtEveryPhoneSize("waiting", [&](const std::string& where) {
+        const Rect seat = ui.GetObject("Seat").ScreenRect();
+        ASSERT_TRUE(train.ScreenRect().Overlaps(Window())) << where << ": the train is out of sight";
+        EXPECT_FALSE(seat.Overlaps(train.ScreenRect())) << where;
+        EXPECT_TRUE(Window().Contains(seat)) << where;
+        EXPECT_TRUE(User.FindTarget("EditPlayerButton")) << where;
+    });
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// Each tab of "Your look" shows its first cards whole, however the phone is held: none is cut at the edge of
+// its list, which lies in the window, and the rest come into view as the list scrolls.
+TEST_F(CompanionScreensTest, YourLookShowsEveryCardInSightWholeAtEveryPhoneSize) {
+    ASSERT_NO_FATAL_FAILURE(JoinsATable());
+    User.Press("EditPlayerButton");
+    ASSERT_TRUE(Reaches(Type::PlayerCustomisation));
+    UITools::BindingManager& ui = UIOf(Type::PlayerCustomisation);
+    const struct {
+        const char* button;
+        const char* list;
+        const char* collection;
+    } tabs[] = {
+        {"ColorsTabButton", "ScrollRect_Colour", "ColorsCollection"},
+        {"CharactersTabButton", "ScrollRect_Character", "CharactersCollection"},
+        {"LocomotivesTabButton", "ScrollRect_Locomotive", "LocomotivesCollection"},
+        {"CarriagesTabButton", "ScrollRect_Carriage", "CarriagesCollection"},
+    };
+    for (const auto& tab : tabs) {
+        User.Press(tab.button);
+        Step(5);
+        AtEveryPhoneSize(std::string("look-") + tab.button, [&](const std::string& where) {
+            const Rect view = ui.GetObject(tab.list).ScreenRect();
+            EXPECT_TRUE(Window().Contains(view)) << where;
+            UITools::BindCollection& cards = ui.GetCollectionBinding(tab.collection);
+            int whole = 0;
+            for (const std::string& id : cards.GetAllChildIds()) {
+                const Rect card = cards.GetChild(id).Object().ScreenRect();
+                if (!card.Overlaps(view))
+                    continue;
+                EXPECT_TRUE(view.Contains(card)) << where << ": " << id << " is cut off";
+                ++whole;
+            }
+            EXPECT_GT(whole, 0) << where;
+        });
+    }
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -203,6 +203,11 @@ TEST_F(ShippedTables, EveryTimedDecisionHasATime) {
         for (const auto decision : {ChooseInitialCards, MakeMove, ChooseDestinationTickets, ClaimTunnelRoute})
             EXPECT_GT(data.m_TurnTimerData.GetTurnTime(speed, decision), 0);
     EXPECT_THAT(data.m_DisguisedAIThinkingTimes.GetThinkingTimes(), SizeIs(7));
+    // A computer's pause is drawn from a range, so that its moves do not come like clockwork.
+    for (const auto& [move, seconds] : data.m_DisguisedAIThinkingTimes.GetThinkingTimes()) {
+        EXPECT_GT(seconds.first, 0) << ToString(move);
+        EXPECT_LT(seconds.first, seconds.second) << ToString(move);
+    }
 }
 
 TEST_F(ShippedTables, FiveSeatsCanAllLookDifferent) {

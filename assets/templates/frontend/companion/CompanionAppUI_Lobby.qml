@@ -13,10 +13,11 @@ Item {
         visible: false
         BindSceneObject { name: "Panel" }
 
-        Backdrop {}
+        Backdrop { id: backdrop }
         Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.55 }
 
         IconButton {
+            id: quit
             anchors { left: parent.left; top: parent.top; margins: Theme.margin }
             icon: "Close"
             color: Theme.paper
@@ -29,13 +30,27 @@ Item {
             BindButton { name: "SettingsButton" }
         }
 
-        Column {
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -70 }
-            spacing: 24
-            scale: Theme.uprightScale(parent, 640)
+        // Below the corner buttons and above the train, which nothing is drawn over.
+        Item {
+            id: room
+            anchors { left: parent.left; right: parent.right; top: quit.bottom; topMargin: Theme.gap }
+            height: Math.max(0, backdrop.trainTop - Theme.gap - y)
+        }
+        // The seat above the wait on an upright phone, beside it on one held sideways; the whole shrinks
+        // to the room that the screen leaves above the train.
+        Grid {
+            id: seat
+            anchors.centerIn: room
+            columns: parent.height > parent.width ? 1 : 2
+            rowSpacing: 24
+            columnSpacing: Theme.margin
+            horizontalItemAlignment: Grid.AlignHCenter
+            verticalItemAlignment: Grid.AlignVCenter
+            scale: width > 0 && height > 0
+                   ? Math.min(Theme.uprightScale(parent, 640), room.width / width, room.height / height) : 1
+            BindSceneObject { name: "Seat" }
 
             Box {
-                anchors.horizontalCenter: parent.horizontalCenter
                 width: 560
                 height: 580
                 radius: Theme.radius
@@ -76,22 +91,30 @@ Item {
                     BindText { name: "PlayerNameText" }
                 }
             }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: Theme.gap
-                Label { anchors.verticalCenter: parent.verticalCenter; term: "Companion/Label/RoomCode"; color: Theme.paper }
-                Badge {
-                    height: 64
-                    color: Theme.paper
-                    BindText { name: "RoomCodeText" }
+            Column {
+                spacing: 24
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gap
+                    Label { anchors.verticalCenter: parent.verticalCenter; term: "Companion/Label/RoomCode"; color: Theme.paper }
+                    Badge {
+                        height: 64
+                        color: Theme.paper
+                        BindText { name: "RoomCodeText" }
+                    }
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gap
+                    Spinner { anchors.verticalCenter: parent.verticalCenter }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        term: "Companion/Text/WaitingForHost"
+                        color: Theme.paper
+                    }
                 }
             }
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                term: "Companion/Text/WaitingForHost"
-                color: Theme.paper
-            }
-            Spinner { anchors.horizontalCenter: parent.horizontalCenter }
         }
     }
 }

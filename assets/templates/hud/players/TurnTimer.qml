@@ -17,7 +17,7 @@ Row {
         // What the clock counts, under its bar, where its time alone would not tell.
         property string caption
 
-        // A day's timer reads "23h 59m 40s": the panel grows to keep it whole.
+        // A day's timer reads "23h 59m": the panel grows to keep it whole.
         width: Math.max(150, label.implicitWidth + 32, note.implicitWidth + 32); height: caption ? 80 : 64
         visible: false
         dark: true

@@ -22,12 +22,14 @@ void OpponentMakeMoveViewState::OnEnter() {
 }
 
 // The player's own turn says so in the toast; without a word here, the only sign of another's turn would
-// be the frame round its panel.
+// be the frame round its panel. A computer's says that it is one, above all one that took an open seat at a
+// public table under a person's name: the pause before its move is its thinking, not a person's.
 void OpponentMakeMoveViewState::ShowWhoseTurn() {
     const LobbyPtr lobby = m_GameManager->LobbyData();
     const LobbyUserData* user = lobby ? lobby->GetPlayerData(m_GameState->CurrentPlayer()) : nullptr;
     if (user)
-        m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_PLAYER_TURN_OTHER,
+        m_ToastManager->ShowToast(user->IsAI() ? LocKeys::InGame::TEXT_TOAST_PLAYER_TURN_COMPUTER
+                                               : LocKeys::InGame::TEXT_TOAST_PLAYER_TURN_OTHER,
                                   {{"PlayerName", user->GetDisplayName()}}, {}, kWhoseTurnSeconds);
 }
 
