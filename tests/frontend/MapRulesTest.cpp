@@ -60,10 +60,7 @@ protected:
     }
 
     UITools::BindingManager& Card(int cell) {
-        return Scenes::Loaded()
-            .back()
-            .SceneContainer()
-            .Resolve<UITools::BindingManager>(FrontEndViewStateType::SelectMapMenu)
+        return ScreenUI(FrontEndViewStateType::SelectMapMenu)
             .GetCollectionBinding("MapCells")
             .GetChild(std::to_string(cell));
     }

@@ -253,6 +253,7 @@ TEST_F(PlayMenusTest, TheLongDistanceNoteOpenedByItsInfoButtonOnlyCloses) {
     ToMainMenu();
     ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
     ASSERT_TRUE(Opens("LongDistanceInfoButton", "MessagePopup"));
+    Picture("long-distance-note");
     EXPECT_FALSE(User.FindTarget("CancelButton")) << "one answer is all that the note asks";
     ASSERT_TRUE(Opens("ConfirmButton", "PlayMenu"));
     Step(30);
@@ -349,11 +350,7 @@ TEST_F(PlayMenusTest, TheCarouselSelectsWhatIsClickedOrScrolledToAndStopsAtItsEn
 // variants has no row for them, and a pointer edition shows none.
 TEST_F(PlayMenusTest, TheCarouselShowsTheShoulderPromptsOfTheVariantsOnlyWithAGamepad) {
     const auto cells = [&]() -> UITools::BindCollection& {
-        return Scenes::Loaded()
-            .back()
-            .SceneContainer()
-            .Resolve<UITools::BindingManager>(Type::SelectMapMenu)
-            .GetCollectionBinding("MapCells");
+        return ScreenUI(Type::SelectMapMenu).GetCollectionBinding("MapCells");
     };
     const auto prompts = [&](const std::string& cell) {
         return cells().GetChild(cell).GetObject("ConsoleIcons");
@@ -462,6 +459,7 @@ TEST_F(PlayMenusTest, ANewResolutionIsOnAtOnceAndKeptOnlyWhenConfirmed) {
     ASSERT_TRUE(Opens("DisplayLeftButton", "MessagePopup"));
     ASSERT_TRUE(Opens("ConfirmButton", "SettingsMenu"));
     EXPECT_NE(window(), old);
+    Picture("settings-kept-resolution");
     Step(60 * 16);
     EXPECT_EQ(User.CurrentScreen(), "SettingsMenu");
     EXPECT_NE(window(), old) << "no countdown goes on after a confirmation";

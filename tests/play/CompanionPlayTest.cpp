@@ -347,6 +347,8 @@ TEST_F(CompanionPlayTest, EachPhonesPlayerHasAPictureOfTheirOwnAndChangesItOnThe
     Logged.Warnings.clear();
 }
 
+// A whole game, at whose end every device is in the same state; whichever way the phone is held, its own
+// results show its portrait in the middle of its ring.
 TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
     RemoteDevice host("desktop", m_Server.Url());
     RemoteDevice otherPhone("companion", m_Server.Url());
@@ -357,19 +359,7 @@ TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
     EXPECT_GT(other.Draws, 0);
     fmt::print("the other phone drew {0} times and claimed {1} times, with {2}\n", other.Draws, other.Claims,
                Strings::Join(m_ClaimsAt, "; "));
-
     ASSERT_NO_FATAL_FAILURE(ExpectAllInTheSameState(host, otherPhone));
-    Logged.Errors.clear();
-    Logged.Warnings.clear();
-}
-
-// Whichever way the phone is held, its own results show its portrait in the middle of its ring.
-TEST_F(CompanionPlayTest, APhonesResultsShowItsPortraitInTheMiddleOfItsRingAtEveryPhoneSize) {
-    RemoteDevice host("desktop", m_Server.Url());
-    RemoteDevice otherPhone("companion", m_Server.Url());
-    ASSERT_NO_FATAL_FAILURE(StartAGameWithTwoPhones(host, otherPhone));
-    DeckDrawer other(otherPhone, [&] { return LongestClaim(); });
-    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(host, otherPhone, other));
 
     BindingManager& results =
         *Get<VictoryScreenView>().UI().GetObject("PhoneLayout").GetComponent<BindingManager>();

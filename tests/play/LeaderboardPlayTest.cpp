@@ -274,10 +274,7 @@ TEST_F(LeaderboardPlayTest, OnAControllerTheStarsHelpTakesTheSelectionAndGivesIt
 TEST_F(LeaderboardPlayTest, TheStarsHelpsDotGoesOnceTheHelpIsRead) {
     LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
     const auto dot = [&] {
-        return Scenes::Loaded()
-            .back()
-            .SceneContainer()
-            .Resolve<UITools::BindingManager>(FrontEndViewStateType::LeaderboardScreen)
+        return ScreenUI(FrontEndViewStateType::LeaderboardScreen)
             .GetObject("LearnAboutStarsNotificationIcon")
             .IsActiveInHierarchy();
     };
@@ -293,6 +290,7 @@ TEST_F(LeaderboardPlayTest, TheStarsHelpsDotGoesOnceTheHelpIsRead) {
     ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
     Step(5);
     EXPECT_FALSE(dot()) << "the help once read is read";
+    Picture("ranks-board-help-read");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
@@ -303,8 +301,7 @@ TEST_F(LeaderboardPlayTest, OnAControllerTheRightStickScrollsTheStatisticsAndThe
     LaunchSignedIn(Edition::Controller(), "ann@example.org", "ann");
     ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
     Step(5);
-    auto& ui = Scenes::Loaded().back().SceneContainer().Resolve<UITools::BindingManager>(
-        FrontEndViewStateType::LeaderboardScreen);
+    auto& ui = ScreenUI(FrontEndViewStateType::LeaderboardScreen);
     const auto markers = [&] {
         return std::pair(ui.GetObject("LearnAboutStarsNotificationIcon").IsActiveInHierarchy(),
                          ui.GetObject("LearnAboutStarsControllerIcon").IsActiveInHierarchy());
@@ -371,8 +368,7 @@ TEST_F(LeaderboardPlayTest, OnAControllerTheWestButtonSignsInFromTheBoards) {
     PassTheFirstRun();
     ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
     Step(5);
-    auto& ui = Scenes::Loaded().back().SceneContainer().Resolve<UITools::BindingManager>(
-        FrontEndViewStateType::LeaderboardScreen);
+    auto& ui = ScreenUI(FrontEndViewStateType::LeaderboardScreen);
     ASSERT_TRUE(User.FindTarget("LumoraButton"));
     const auto prompt = [&] { return ui.GetObject("LumoraSignInControllerIcon").IsActiveInHierarchy(); };
     EXPECT_FALSE(prompt()) << "the pointer was used last";

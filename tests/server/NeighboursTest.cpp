@@ -94,15 +94,23 @@ struct Kind {
     std::function<int(const TestServer&, const std::string& network, const std::string& address)> Probe;
 };
 
+/// Readies a neighbour with an account of its own, at the address that its name makes.
+std::string HasAnAccount(const TestServer& server, const std::string&, const std::string& name) {
+    SignInByMail(server, name + "-account@example.org", "Neighbour");
+    return "";
+}
+
+/// Readies a neighbour that needs nothing of its own before it asks.
+std::string NeedsNothing(const TestServer&, const std::string&, const std::string&) {
+    return "";
+}
+
 const Kind kKinds[] = {
     {"sign-ups", 21,
      [](const TestServer& server, const std::string& network, const std::string& name) {
          SignUp(server, network, name + "@example.org");
      },
-     [](const TestServer& server, const std::string&, const std::string& name) {
-         SignInByMail(server, name + "-account@example.org", "Neighbour");
-         return std::string();
-     },
+     HasAnAccount,
      [](const TestServer& server, const std::string& network, const std::string& name, const std::string&) {
          return SignUp(server, network, name + "@example.org") == 4;
      },
@@ -114,10 +122,7 @@ const Kind kKinds[] = {
          WireClient device(server.Url());
          AskCodeFrom(device, name + "@example.org", network);
      },
-     [](const TestServer& server, const std::string&, const std::string& name) {
-         SignInByMail(server, name + "-account@example.org", "Neighbour");
-         return std::string();
-     },
+     HasAnAccount,
      [](const TestServer& server, const std::string& network, const std::string& name, const std::string&) {
          WireClient device(server.Url());
          return AskCodeFrom(device, name + "@example.org", network);
@@ -130,10 +135,7 @@ const Kind kKinds[] = {
      [](const TestServer& server, const std::string& network, const std::string& name) {
          Reset(server, network, name + "@example.org");
      },
-     [](const TestServer& server, const std::string&, const std::string& name) {
-         SignInByMail(server, name + "-account@example.org", "Owner");
-         return std::string();
-     },
+     HasAnAccount,
      [](const TestServer& server, const std::string& network, const std::string& name, const std::string&) {
          return Reset(server, network, name + "-account@example.org") == -1 &&
                 MailedLink(server, name + "-account@example.org").find("/account/reset?c=") !=
@@ -147,7 +149,7 @@ const Kind kKinds[] = {
      [](const TestServer& server, const std::string& network, const std::string& name) {
          CallFrom(server, network, "AppChecksEmailState", {{"Email", name + "@example.org"}});
      },
-     [](const TestServer&, const std::string&, const std::string&) { return std::string(); },
+     NeedsNothing,
      [](const TestServer& server, const std::string& network, const std::string& name, const std::string&) {
          return ErrorOf(CallFrom(server, network, "AppChecksEmailState",
                                  {{"Email", name + "@example.org"}})) == -1;
@@ -158,7 +160,7 @@ const Kind kKinds[] = {
      [](const TestServer& server, const std::string& network, const std::string& name) {
          RemoteCode(server, network, name);
      },
-     [](const TestServer&, const std::string&, const std::string&) { return std::string(); },
+     NeedsNothing,
      [](const TestServer& server, const std::string& network, const std::string& name, const std::string&) {
          return !RemoteCode(server, network, name).empty();
      },

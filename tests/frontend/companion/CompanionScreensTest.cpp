@@ -87,10 +87,6 @@ protected:
         ASSERT_TRUE(Reaches(Type::CompanionAppLobby));
     }
 
-    static UITools::BindingManager& UIOf(Type screen) {
-        return Scenes::Loaded().back().SceneContainer().Resolve<UITools::BindingManager>(screen);
-    }
-
     /// Turns the phone to each size that people hold, and calls `look` with the size's name once the screen
     /// has settled; each is kept as a picture for a person to look at.
     void AtEveryPhoneSize(const std::string& picture, const std::function<void(const std::string&)>& look) {
@@ -332,7 +328,7 @@ TEST_F(CompanionScreensTest, TheWaitingScreenLeavesWhenItsGameEndsOrTheServiceIs
 // in the window, however the phone is held.
 TEST_F(CompanionScreensTest, TheWaitingScreenDrawsNothingOverTheTrainAtEveryPhoneSize) {
     ASSERT_NO_FATAL_FAILURE(JoinsATable());
-    UITools::BindingManager& ui = UIOf(Type::CompanionAppLobby);
+    UITools::BindingManager& ui = ScreenUI(Type::CompanionAppLobby);
     const SceneObject train = FindNamed(ui.GetObject("Panel"), "Train");
     ASSERT_TRUE(train);
     AtEveryPhoneSize("waiting", [&](const std::string& where) {
@@ -352,7 +348,7 @@ TEST_F(CompanionScreensTest, YourLookShowsEveryCardInSightWholeAtEveryPhoneSize)
     ASSERT_NO_FATAL_FAILURE(JoinsATable());
     User.Press("EditPlayerButton");
     ASSERT_TRUE(Reaches(Type::PlayerCustomisation));
-    UITools::BindingManager& ui = UIOf(Type::PlayerCustomisation);
+    UITools::BindingManager& ui = ScreenUI(Type::PlayerCustomisation);
     const struct {
         const char* button;
         const char* list;

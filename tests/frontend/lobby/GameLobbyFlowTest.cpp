@@ -158,12 +158,7 @@ protected:
     }
 
     bool IsChipShown() {
-        return Scenes::Loaded()
-            .back()
-            .SceneContainer()
-            .Resolve<UITools::BindingManager>(Type::GameLobbyUIMenu)
-            .GetObject("LeaderboardTimerPanel")
-            .IsActive();
+        return ScreenUI(Type::GameLobbyUIMenu).GetObject("LeaderboardTimerPanel").IsActive();
     }
 
     BoardsNetwork Network;
@@ -666,8 +661,7 @@ TEST_F(OnlineLobbyTest, TheSetupsChipsStayOnTheScreenWhateverTheirLength) {
             lobby.CreateGame(setup, LobbyVisibility::OpenToPublic, false);
             ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
             // A ranked game's season chip besides, at its longest.
-            auto& ui = Scenes::Loaded().back().SceneContainer().Resolve<UITools::BindingManager>(
-                Type::GameLobbyUIMenu);
+            auto& ui = ScreenUI(Type::GameLobbyUIMenu);
             LeaderboardOverviewResponse overview;
             overview.SeasonEndDateTime = overview.NextResetDateTime =
                 Clock::UtcNow() + TimeSpan::FromHours(27 * 24 + 23);

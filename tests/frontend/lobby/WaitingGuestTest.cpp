@@ -34,11 +34,7 @@ protected:
     }
 
     SceneObject Ring() {
-        return Scenes::Loaded()
-            .back()
-            .SceneContainer()
-            .Resolve<UITools::BindingManager>(FrontEndViewStateType::GameLobbyUIMenu)
-            .GetObject("ConfirmButtonPulse");
+        return ScreenUI(FrontEndViewStateType::GameLobbyUIMenu).GetObject("ConfirmButtonPulse");
     }
     float RingOpacity() { return Ring().PropertyAs<float>("opacity"); }
 

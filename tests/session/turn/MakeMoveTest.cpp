@@ -75,6 +75,19 @@ protected:
         User.Click(StackOnScreen(colour));
         ASSERT_TRUE(StepUntil([&] { return Get<BoardDimmer>().IsDim(); }));
     }
+    /// What the tooltip says when this hand, with that colour chosen, is clicked onto the route; the claim is
+    /// cancelled after.
+    std::string TooltipOfAClaim(const CardList& hand, TrainColourType selected, const Route& route) {
+        SetHand(hand);
+        Step(60); // the stacks settle in their places on the arc
+        SelectStack(selected);
+        User.Click(RouteOnScreen(route));
+        Step();
+        const std::string said = TooltipText();
+        Turn().OnSelectedRouteCancelCB();
+        Step();
+        return said;
+    }
     template <typename Command>
     const Command* Executed(int eventsBefore) {
         if (!Executes(eventsBefore + 1))
@@ -539,14 +552,7 @@ TEST_F(MakeMove, TooFewCardsForATrackSaysHowManyMore) {
                  {{Red, Rainbow}, Rainbow, "You need one more Locomotive card for this route"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        SetHand(c.hand);
-        Step(60); // the stacks settle in their places on the arc
-        SelectStack(c.selected);
-        User.Click(RouteOnScreen(red));
-        Step();
-        EXPECT_EQ(TooltipText(), c.text);
-        Turn().OnSelectedRouteCancelCB();
-        Step();
+        EXPECT_EQ(TooltipOfAClaim(c.hand, c.selected, red), c.text);
     }
 }
 
@@ -594,14 +600,7 @@ TEST_F(MakeMove, TooFewCardsOnYarrowinCountsOnlyWhatTheTrackTakes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
-        SetHand(c.hand);
-        Step(60); // the stacks settle in their places on the arc
-        SelectStack(c.selected);
-        User.Click(RouteOnScreen(c.route));
-        Step();
-        EXPECT_EQ(TooltipText(), c.text);
-        Turn().OnSelectedRouteCancelCB();
-        Step();
+        EXPECT_EQ(TooltipOfAClaim(c.hand, c.selected, c.route), c.text);
     }
 }
 
@@ -618,13 +617,9 @@ TEST_F(MakeMove, OnYarrowinTheFirstClaimThatLocomotivesCannotPayForExplainsThem)
         return row.TrackType == SpecialTrackType::Normal_NoLoco && row.TrackColour1 == Grey &&
                row.TrackLength <= 2 && !row.HasSecondTrack();
     });
-    SetHand({Rainbow, Rainbow, Rainbow});
-    Step(60);
     EXPECT_FALSE(Get<InGameFTUE>().IsTutorialOpen());
-    SelectStack(Rainbow);
-    User.Click(RouteOnScreen(grey));
-    Step();
-    EXPECT_EQ(TooltipText(), "Locomotives cannot pay for this route");
+    EXPECT_EQ(TooltipOfAClaim({Rainbow, Rainbow, Rainbow}, Rainbow, grey),
+              "Locomotives cannot pay for this route");
     EXPECT_TRUE(StepUntil([&] { return Get<InGameFTUE>().IsTutorialOpen(); }, 2)) << "not explained";
 }
 

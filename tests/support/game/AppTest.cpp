@@ -12,6 +12,7 @@
 #include "session/GameViewManager.h"
 #include "support/game/SkippedTutorials.h"
 #include "tutorials/FTUEStorage.h"
+#include "ui/bindings/BindingManager.h"
 
 namespace Corvanta {
 
@@ -153,6 +154,10 @@ bool AppTest::StepUntil(const std::function<bool()>& condition, double maxSecond
     for (int frame = 0; frame < maxSeconds * 60 && !condition(); ++frame)
         Step();
     return condition();
+}
+
+UITools::BindingManager& AppTest::ScreenUI(FrontEndViewStateType screen) {
+    return Scenes::Loaded().back().SceneContainer().Resolve<UITools::BindingManager>(screen);
 }
 
 std::vector<std::string> AppTest::SceneNames() {

@@ -3,6 +3,7 @@
 #include "app/scenes/SceneLoader.h"
 #include "app/startup/CorvantaApp.h"
 #include "engine/automation/Automation.h"
+#include "frontend/stack/FrontEndViewStateType.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
 #include "multiplayer/records/AIPlayerType.h"
 #include "multiplayer/records/LobbyEnums.h"
@@ -12,6 +13,10 @@
 #include <gmock/gmock.h>
 
 namespace Corvanta {
+
+namespace UITools {
+class BindingManager;
+}
 
 /// Runs the whole application, headless and with a data folder of its own. Any recorded mistake fails the
 /// test, unless the test takes it.
@@ -81,6 +86,8 @@ protected:
             .Resolve<T>();
     }
 
+    /// The bindings of a menu screen of the latest scene.
+    static UITools::BindingManager& ScreenUI(FrontEndViewStateType screen);
     static std::vector<std::string> SceneNames();
 
     /// Every launch marks the maps whose tutorial was never offered as skipped, so that Play and My Games go
