@@ -15,7 +15,8 @@ class GameState;
 /// A device in another program, played by the simplest of people: it keeps whatever tickets it is offered
 /// and draws from the deck on every turn, through what its screen offers; from the face-up cards once it has
 /// drawn the deck dry, and new tickets once it holds every card. With the tickets gone too, its one move left
-/// is a claim, or the game could never end: it claims what `Claims` names.
+/// is a claim, or the game could never end: it claims what `Claims` names, and pays a tunnel's cost when its
+/// hand can.
 class DeckDrawer {
 public:
     /// A claim as the phone's targets name it: the stack of the hand to pay with, and the track.
@@ -39,11 +40,14 @@ public:
         if (screen == "MakeMove" && m_IsEager && m_Claims && TryClaim())
             return true;
         std::vector<std::string> toggles, faceUp, tickets;
+        bool mayPay = false, mayGiveUp = false;
         for (const auto& target : look.at("targets").as_array()) {
             const std::string id(target.at("id").as_string());
             const bool enabled = target.at("enabled").as_bool();
             if (!enabled)
                 continue;
+            mayPay |= id == "ConfirmButton";
+            mayGiveUp |= id == "CloseButton";
             if ((screen == "ChooseInitialCards" || screen == "ChooseDestinationTickets") &&
                 id == "ConfirmButton")
                 return Press(id);
@@ -58,6 +62,9 @@ public:
                 return Press(id);
             }
         }
+        // A tunnel that the device claimed waits for nobody else's answer.
+        if (screen == "ClaimTunnelRoute" && (mayPay || mayGiveUp))
+            return Press(mayPay ? "ConfirmButton" : "CloseButton");
         if (!toggles.empty() && screen.starts_with("Choose"))
             return Press(toggles[m_NextToggle++ % toggles.size()]);
         if (screen == "MakeMove" && !faceUp.empty()) {

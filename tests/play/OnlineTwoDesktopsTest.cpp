@@ -78,10 +78,22 @@ protected:
         return condition();
     }
 
-    /// Ada and Bo each play their turns, until `condition` holds; tells whether it did.
+    /// Ada and Bo each play their turns, until `condition` holds; tells whether it did. A game that stands
+    /// still for longer than any turn's timer fails at once, where it would wait for ever.
     [[nodiscard]] bool PlayUntil(ScriptedPlayer& ada, DeckDrawer& bo, const std::function<bool()>& condition,
                                  int rounds = 60000) {
-        for (int round = 0; round < rounds && !condition(); ++round) {
+        constexpr int kStillRounds = 6000; // 30,000 frames: over eight minutes of the game's time
+        size_t events = 0;
+        for (int round = 0, still = 0; round < rounds && !condition(); ++round) {
+            if (SceneNames().back() == "GameScene") {
+                const size_t now = Get<GameState>().GameCommandsHistory().size();
+                still = std::exchange(events, now) == now ? still + 1 : 0;
+                if (still == kStillRounds) {
+                    ADD_FAILURE() << "The game stood still at move " << now << ", Ada at "
+                                  << User.CurrentScreen() << ", Bo at " << bo.Device().Screen();
+                    return false;
+                }
+            }
             const bool acted = ada.Act();
             if (!bo.Act())
                 bo.Device().Step(5);
@@ -561,7 +573,10 @@ TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAn
     ASSERT_TRUE(finished && finished->IsOnlineWithFriends());
 
     ScriptedPlayer ann(*this, User, 5);
-    DeckDrawer drawer(bo);
+    // Bo claims whenever his hand pays for a track: a table with no time limit has nobody to move for a
+    // seat that holds every card and claims nothing, and ends the sooner.
+    DeckDrawer drawer(
+        bo, [&] { return DeckDrawer::LongestClaim(Get<GameState>(), Get<BoardView>(), true); }, true);
     ASSERT_TRUE(PlayUntil(ann, drawer,
                           [&] { return SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver; }))
         << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen();
