@@ -19,6 +19,7 @@
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameViewManager.h"
+#include "support/engine/ScreenPictures.h"
 #include "support/game/ScriptedPlayer.h"
 #include "ui/bindings/Binders.h"
 
@@ -421,6 +422,27 @@ TEST_F(GameByHand, TakesALocomotiveFaceUpWhenItIsTheOnlyDrawLeft) {
         10))
         << Describe();
     EXPECT_EQ(std::ranges::count(state.Player(me).TrainCards, TrainColourType::Rainbow), 1) << Describe();
+}
+
+// Every card in nobody's hand and no ticket left: neither the player nor the computer can move again. Both
+// pass, and the round of passes ends the game on the victory screen, where it would have passed for ever.
+TEST_F(GameByHand, ARoundInWhichNobodyCanMoveEndsOnTheVictoryScreen) {
+    ScriptedPlayer player(*this, User, 5);
+    ASSERT_NO_FATAL_FAILURE(StartASmallGameAtRest(player));
+    GameState& state = Get<GameState>();
+    state.TrainCardDeck.DrawCards(state.TrainCardDeck.GetNumCardsInDeck());
+    state.DiscardedTrainCards.clear();
+    state.DestinationCardDeck.DrawCards(state.DestinationCardDeck.GetNumCardsInDeck());
+    state.FaceUpTrainCards.assign(state.FaceUpTrainCards.size(), TrainColourType::Uninitialised);
+    for (const PlayerIdType seat : state.PlayerTurnOrder)
+        state.Player(seat).TrainCards.clear();
+    Get<GameViewManager>().Rebuild();
+    ASSERT_TRUE(StepUntil(
+        [&] { return User.FindTarget("ContinueToRankingButton") || User.FindTarget("MenuButton"); }, 60))
+        << Describe();
+    EXPECT_TRUE(state.IsGameOver);
+    EXPECT_TRUE(state.HasEverySeatPassedInARow());
+    KeepPicture("a-round-of-passes-ends-the-game");
 }
 
 /// On the smallest board against one computer seat, so that a whole game stays quick.

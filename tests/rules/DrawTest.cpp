@@ -1,4 +1,5 @@
 #include "rules/queries/GameStateUtilities.h"
+#include "rules/queries/RouteStateUtilities.h"
 #include "support/LogCapture.h"
 #include "support/rules/SmallGame.h"
 
@@ -124,6 +125,51 @@ TEST(Pass, IsAcceptedOnlyWithNoMoveLeft) {
     EXPECT_THAT(GetPossibleMoves(game.State), IsEmpty());
     game.SetCards({Red, Red, Red, Rainbow, Rainbow}, {});
     EXPECT_THAT(GetPossibleMoves(game.State), ElementsAre(MoveType::DrawFromFaceUp));
+}
+
+// The red ferry G-H (four spaces, one of them a locomotive's) is the one track left. A hand of three cards
+// cannot pay for it, though the claim's wider check would let it try; with nothing to draw the turn passes,
+// where it would have stood still for good.
+TEST(Pass, IsTakenWhenTheHandPaysForNoTrackLeft) {
+    for (const auto& [hand, isPassTaken] :
+         {std::pair(CardList{Pink, Red, Rainbow}, true), {CardList{Red, Red, Red, Rainbow}, false}}) {
+        SmallGame game;
+        for (const RouteData::Track& track : game.State.Routes().GetAllTracks())
+            if (track.Key.RouteId != "g_h")
+                game.State.ClaimRoute(Player2, track.Key, {});
+        game.State.DestinationCardDeck.Reset();
+        game.SetCards({}, {});
+        game.Player().TrainCards = hand;
+        ASSERT_TRUE(RouteStateUtilities::IsAnyRouteClaimable(game.State, Player1))
+            << "the case that the wider check takes";
+        if (isPassTaken)
+            EXPECT_TRUE(game.Play(PassTurnCommand())) << game.State.ErrorDescription;
+        else {
+            game.ExpectRefusal(PassTurnCommand(), "valid moves available: ClaimRoute");
+            EXPECT_TRUE(game.Claim("g_h", hand)) << game.State.ErrorDescription;
+        }
+    }
+}
+
+// With every track owned and nothing left to draw, nobody can ever move again: a round in which every seat
+// passes ends the game, scored as it stands. A pass after a first card drawn ends a turn that moved.
+TEST(Pass, ARoundOfPassesByEverySeatEndsTheGame) {
+    SmallGame game;
+    for (const RouteData::Track& track : game.State.Routes().GetAllTracks())
+        game.State.ClaimRoute(Player2, track.Key, {});
+    game.State.DestinationCardDeck.Reset();
+    game.SetCards({Red, Rainbow, Rainbow, Rainbow, Rainbow}, {});
+    ASSERT_TRUE(game.TakeFaceUp(1));
+    const int seats = Count(game.State.PlayerTurnOrder);
+    for (int pass = 0; pass < seats; ++pass) {
+        ASSERT_TRUE(game.Play(PassTurnCommand())) << pass << ": " << game.State.ErrorDescription;
+        EXPECT_FALSE(game.State.IsGameOver) << "after pass " << pass;
+    }
+    ASSERT_TRUE(game.Play(PassTurnCommand())) << game.State.ErrorDescription;
+    EXPECT_TRUE(game.State.IsGameOver);
+    EXPECT_EQ(game.State.AfterUpdatesViewState, View::GameOver);
+    EXPECT_EQ(Count(game.State.FinalScores.Keys()), seats);
+    game.ExpectRefusal(PassTurnCommand(), "");
 }
 
 TEST(Pass, EndsATurnWhoseFirstCardLeavesNoSecondToTake) {

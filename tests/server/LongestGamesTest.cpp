@@ -1,6 +1,7 @@
 #include "core/Log.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/CommandSeat.h"
+#include "rules/state/GameState.h"
 #include "server/multiplayer/GameEvents.h"
 #include "server/multiplayer/Referee.h"
 #include "support/rules/RandomMoves.h"
@@ -35,22 +36,21 @@ struct Most {
     }
 };
 
-// The rules bound a game by its finite deck, tickets, tracks and stations, but for two kinds of turn that
-// change nothing else: a tunnel given up, whose three cards go to the discards, and a pass, taken only when
-// no other move is. Drawn out as long as the other moves make it (every card drawn while one can be, tickets
-// drawn while there are any and the fewest kept, stations built, the shortest tracks claimed, every tunnel
-// paid), the longest games of every map, at two seats and at its most, stay well below each part of a game's
-// bound: what a seat spends on them is its own, and a seat that tries the same tunnel again and again spends
-// only its own part.
+// The rules bound a game by its finite deck, tickets, tracks and stations, but for one kind of turn that
+// changes nothing else: a tunnel given up, whose three cards go to the discards. (A round in which every seat
+// passes ends the game, for nobody could ever move again.) Drawn out as long as the other moves make it
+// (every card drawn while one can be, tickets drawn while there are any and the fewest kept, stations built,
+// the shortest tracks claimed, every tunnel paid), the longest games of every map, at two seats and at its
+// most, stay well below each part of a game's bound: what a seat spends on them is its own, and a seat that
+// tries the same tunnel again and again spends only its own part.
 TEST(LongestGames, StayWellBelowEveryPartOfAGamesBound) {
     using Server::Referee;
     const Log::Muted muted;
     constexpr int kSeeds = 30;
     constexpr int kMostMoves = 20'000;
     Most seat, game;
-    // How each game came to its end: by the rules, by passes alone from a round on, or where the chooser
-    // found no claim of the mixed cards that a track takes. What each played until then is a legal game's.
-    int finished = 0, passing = 0, unfinished = 0;
+    // How many games ended in a round of passes, and not by the last round.
+    int passing = 0;
     for (const char* map : kMaps)
         for (const int seats : {2, TestGame(map, 2).State.MapRow().MaxPlayerCount})
             for (int seed = 1; seed <= kSeeds; ++seed) {
@@ -60,25 +60,14 @@ TEST(LongestGames, StayWellBelowEveryPartOfAGamesBound) {
                 size_t gameText =
                     CommandJson::Write(*played.State.GameCommandsHistory().front().GameCommand).size();
                 size_t count = 1;
-                for (int passes = 0; !played.State.IsGameOver; ++count) {
-                    if (passes == seats) {
-                        ++passing;
-                        break;
-                    }
+                for (; !played.State.IsGameOver; ++count) {
                     ASSERT_LT(count, kMostMoves) << where << " never ends";
                     const auto move = ChooseDrawnOutMove(played.State, played.Chance, played.Now);
                     const std::optional<PlayerIdType> of = SeatOfCommand(*move, played.State);
                     const size_t size = CommandJson::Write(*move).size();
-                    if (!played.Play(move)) {
-                        ASSERT_EQ(move->Name(), "PassTurnCommand")
-                            << where << ": " << played.State.ErrorDescription;
-                        ++unfinished;
-                        break;
-                    }
-                    if (move->Name() == "PassTurnCommand")
-                        ++passes;
-                    else if (move->Name() != "TurnStartCommand")
-                        passes = 0;
+                    // The chooser passes only where it finds no claim that the hand pays for, and so do the
+                    // rules.
+                    ASSERT_TRUE(played.Play(move)) << where << ": " << played.State.ErrorDescription;
                     const size_t part =
                         of && *of >= PlayerIdType::Player1 && *of <= PlayerIdType::Player5 ? size_t(*of) : 0;
                     ++moves[part];
@@ -86,16 +75,12 @@ TEST(LongestGames, StayWellBelowEveryPartOfAGamesBound) {
                     gameText += size;
                     seat.TakeMove(size, where + ", " + std::string(move->Name()));
                 }
-                finished += played.State.IsGameOver ? 1 : 0;
+                passing += played.State.HasEverySeatPassedInARow() ? 1 : 0;
                 for (size_t part = 1; part < moves.size(); ++part)
                     seat.Take(moves[part], text[part], where);
                 game.Take(count, gameText, where);
             }
-    std::cout << fmt::format(
-        "{0} games played to their end, {1} left to passes alone, {2} where no claim was "
-        "found\n",
-        finished, passing, unfinished);
-    EXPECT_GT(finished, (passing + unfinished) * 4);
+    std::cout << fmt::format("every game played to its end, {0} of them by a round of passes\n", passing);
     std::cout << fmt::format("the busiest seat: {0} moves ({1}), {2} characters ({3}); the longest move {4} "
                              "characters ({5})\n",
                              seat.Moves, seat.MovesIn, seat.Text, seat.TextIn, seat.Move, seat.MoveIn);

@@ -80,7 +80,10 @@ std::vector<MoveType> GetPossibleMoves(const GameState& state) {
         moves.push_back(MoveType::DrawFromDeck);
     if (CountsAsFaceUpMove(state))
         moves.push_back(MoveType::DrawFromFaceUp);
-    if (RouteStateUtilities::IsAnyRouteClaimable(state, state.CurrentPlayer()))
+    // A track that the hand cannot pay for is no move: a player who had only such a claim could neither
+    // make it nor pass, and the game would stand still for good. Every pass that the wider check took is
+    // still taken, so stored games replay as they were played.
+    if (RouteStateUtilities::IsAnyRoutePayable(state, state.CurrentPlayer()))
         moves.push_back(MoveType::ClaimRoute);
     if (CityUtilities::CountClaimableStations(state, state.CurrentPlayer()) > 0)
         moves.push_back(MoveType::ClaimStation);

@@ -105,6 +105,22 @@ bool IsAnyRouteClaimable(const GameState& state, PlayerIdType seat) {
     });
 }
 
+bool IsAnyRoutePayable(const GameState& state, PlayerIdType seat) {
+    const CardList& hand = state.Player(seat).TrainCards;
+    CardList cards;
+    const auto pays = [&](const Route& route, TrainColourType colour) {
+        return std::ranges::find(hand, colour) != hand.end() &&
+               GetBestCardsForRouteClaim(state, route, colour, seat, cards) &&
+               IsValidCardsForRoute(state, route, cards);
+    };
+    return std::ranges::any_of(state.Routes().GetAllTracks(), [&](const RouteData::Track& track) {
+        return IsTrackClaimableByPlayer(state, track, seat) &&
+               (pays(track.Key, TrainColourType::Rainbow) ||
+                std::ranges::any_of(kCardColours,
+                                    [&](TrainColourType colour) { return pays(track.Key, colour); }));
+    });
+}
+
 std::vector<Route> GetAllClaimableRoutesForPlayerAndCard(const GameState& state, PlayerIdType seat,
                                                          TrainColourType card) {
     return Filter(GetAllClaimableRoutes(state, seat), [&](const Route& route) {

@@ -114,8 +114,10 @@ public:
     bool IsEveryoneChosenInitialTickets() const;
     bool IsActingPlayerDisguisedAI() const;
 
-    /// After the last turn this scores the game and asks for `GameOver`, so set the view states first.
+    /// After the last turn, or a round in which every seat passed, this scores the game and asks for
+    /// `GameOver`, so set the view states first.
     void EndTurn(bool isForcedMove);
+    bool HasEverySeatPassedInARow() const;
 
     // Cards and claims. The commands have checked all that these rely on.
 

@@ -47,8 +47,21 @@ bool GameState::IsActingPlayerDisguisedAI() const {
     return user && user->IsDisguisedAI();
 }
 
+// Each turn lists at least one entry, a first card drawn among them, so the last entries of a round that
+// everybody passed are its passes alone, and the one before them is another seat's.
+bool GameState::HasEverySeatPassedInARow() const {
+    const size_t seats = PlayerTurnOrder.size();
+    if (seats == 0 || m_GameHistory.size() < seats)
+        return false;
+    const auto round = m_GameHistory.end() - std::ptrdiff_t(seats);
+    return std::all_of(round, m_GameHistory.end(),
+                       [](const auto& entry) { return entry->Type() == EventType::PassTurn; }) &&
+           (round == m_GameHistory.begin() || (*(round - 1))->PlayerId != (*round)->PlayerId);
+}
+
 void GameState::EndTurn(bool isForcedMove) {
-    if (FinalTurnPlayer == CurrentPlayer()) {
+    // A round of passes changed nothing, so nobody will ever move again: the game ends as it stands.
+    if (FinalTurnPlayer == CurrentPlayer() || HasEverySeatPassedInARow()) {
         ScoreCalculator::CalculateFinalScores(*this);
         IsGameOver = true;
         AfterUpdatesViewState = GameViewStateType::GameOver;
