@@ -443,6 +443,9 @@ TEST_F(GameByHand, ARoundInWhichNobodyCanMoveEndsOnTheVictoryScreen) {
     EXPECT_TRUE(state.IsGameOver);
     EXPECT_TRUE(state.HasEverySeatPassedInARow());
     KeepPicture("a-round-of-passes-ends-the-game");
+    // Its main menu button leads back to the menus (this fixture's first run is still to be made there).
+    User.Press("MenuButton");
+    EXPECT_TRUE(ReachesMenus()) << User.CurrentScreen();
 }
 
 /// On the smallest board against one computer seat, so that a whole game stays quick.

@@ -164,8 +164,6 @@ TEST(ClaimRoute, ClaimableTracksAgreeWithTheListOfRoutes) {
         EXPECT_THAT(Transform(tracks, [](const RouteData::Track* track) { return track->Key; }),
                     ElementsAreArray(routes))
             << Strings::Join(hand, ", ") << " with " << carriages;
-        EXPECT_EQ(IsAnyRouteClaimable(game.State, Player1), !routes.empty())
-            << Strings::Join(hand, ", ") << " with " << carriages;
     }
 }
 

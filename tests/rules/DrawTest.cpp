@@ -140,7 +140,7 @@ TEST(Pass, IsTakenWhenTheHandPaysForNoTrackLeft) {
         game.State.DestinationCardDeck.Reset();
         game.SetCards({}, {});
         game.Player().TrainCards = hand;
-        ASSERT_TRUE(RouteStateUtilities::IsAnyRouteClaimable(game.State, Player1))
+        ASSERT_TRUE(!RouteStateUtilities::GetAllClaimableRoutes(game.State, Player1).empty())
             << "the case that the wider check takes";
         if (isPassTaken)
             EXPECT_TRUE(game.Play(PassTurnCommand())) << game.State.ErrorDescription;

@@ -99,12 +99,6 @@ void GetAllClaimableTracks(const GameState& state, PlayerIdType seat,
             tracks.push_back(&track);
 }
 
-bool IsAnyRouteClaimable(const GameState& state, PlayerIdType seat) {
-    return std::ranges::any_of(state.Routes().GetAllTracks(), [&](const RouteData::Track& track) {
-        return IsTrackClaimableByPlayer(state, track, seat);
-    });
-}
-
 bool IsAnyRoutePayable(const GameState& state, PlayerIdType seat) {
     const CardList& hand = state.Player(seat).TrainCards;
     CardList cards;

@@ -77,11 +77,9 @@ std::vector<Route> GetAllClaimableRoutes(const GameState& state, PlayerIdType se
 /// to the next, so that nothing is copied or allocated once it has grown.
 void GetAllClaimableTracks(const GameState& state, PlayerIdType seat,
                            std::vector<const RouteData::Track*>& tracks);
-/// Whether `GetAllClaimableRoutes` would name any, found without building the list.
-bool IsAnyRouteClaimable(const GameState& state, PlayerIdType seat);
 /// Whether the seat's hand pays for any of those tracks as a claim's own check of its cards takes it. The
-/// wider check above lets a hand of too few cards claim a coloured ferry, and counts a locomotive twice on a
-/// grey one.
+/// wider check of `GetAllClaimableRoutes` lets a hand of too few cards claim a coloured ferry, and counts a
+/// locomotive twice on a grey one.
 bool IsAnyRoutePayable(const GameState& state, PlayerIdType seat);
 std::vector<Route> GetAllClaimableRoutesForPlayerAndCard(const GameState& state, PlayerIdType seat,
                                                          TrainColourType card);
