@@ -299,6 +299,23 @@ TEST_F(Referee, StoresNoMoveThatLeavesTheGameAsItWas) {
     EXPECT_EQ(Game.Send(next).Status, 200);
 }
 
+// A pass ends a turn, and a round of passes the game: so none is taken while its seat has a move. Its own
+// player is refused; another member, whose move in its place is not due, is answered as by a move already
+// made, as an honest device's late timer is; and nothing is stored or heard of either.
+TEST_F(Referee, TakesNoPassWhileItsSeatHasAMove) {
+    const int next = ToOpenTurn(0);
+    const PlayerIdType seat = Game.State().CurrentPlayer();
+    Heard->Drain();
+    const WireReply own = Game.Send(Game.PlayerAt(seat), next, Write(PassTurnCommand()));
+    EXPECT_EQ(own.Status, 400);
+    EXPECT_THAT(own.Body, HasSubstr("valid moves available"));
+    EXPECT_EQ(Game.Send(Other(seat), next, Write(PassTurnCommand()), true).Outcome(),
+              "ConflictingGameEventId");
+    EXPECT_EQ(Game.StoredCount(Ann), next);
+    EXPECT_THAT(Heard->Drain(), IsEmpty());
+    EXPECT_EQ(Game.Send(next).Status, 200);
+}
+
 // A turn starts once, when it is its seat's, and nothing of it is played before its start: the rules would
 // take a start in another seat's turn, a draw or tickets before the start, and the first tickets' choice
 // while the turn order is shown; a start sent again is answered as a move already made.
